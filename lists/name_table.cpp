@@ -1,0 +1,50 @@
+#include "name_table.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+// Bounded by the slot, so a slot that lacks its terminator still prints only its own characters.
+std::string_view name_in(const NameSlot& slot) {
+  const std::string_view whole(slot, NAME_SLOT_WIDTH);
+  return whole.substr(0, whole.find('\0'));
+}
+
+// Copies a whole slot: the name up to its terminator, then zeros to the end of the slot, so no
+// stale bytes survive behind the name. GCC warns when the bound equals the destination's size,
+// as the copy of a source without a terminator gets none either; a copy of exactly one slot is
+// what is wanted here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-truncation"
+#endif
+void copy_slot(NameSlot& to, const NameSlot& from) { std::strncpy(to, from, NAME_SLOT_WIDTH); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+}  // namespace
+
+void print_names(const NameSlot* names, std::int32_t count, std::ostream& out) {
+  for (std::int32_t k = 0; k < count; ++k) {
+    out << name_in(names[k]) << ' ';
+  }
+  out << std::endl;
+}
+
+void sort_names(NameSlot* names, std::int32_t count) {
+  NameSlot held{};
+  bool exchanged = true;
+  while (exchanged) {
+    exchanged = false;
+    for (std::int32_t k = 1; k < count; ++k) {
+      if (std::strncmp(names[k - 1], names[k], NAME_SLOT_WIDTH) > 0) {
+        copy_slot(held, names[k - 1]);
+        copy_slot(names[k - 1], names[k]);
+        copy_slot(names[k], held);
+        exchanged = true;
+      }
+    }
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Names each instance of a table-driven test after its case's `name` field, so that ctest and
+// failure reports say which behaviour broke.
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const testing::TestParamInfo<Case>& instance) const {
+    return instance.param.name;
+  }
+};
