@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Start-up benchmark: what one whole run of the release bubble-demo costs, next to the floor, a
+# static C program that makes the same eight writes and nothing else (bench/floor.c).
+#
+#   bench/startup.sh           the full measurement, about a minute
+#   bench/startup.sh --quick   a short run that only shows the benchmark still works
+#
+# Prints the callgrind instruction count of a whole run, the median wall time, the peak resident
+# memory and the ratios to the floor. It reports the figures and never fails on them.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+rounds=20
+runs=100
+if [[ ${1:-} == --quick ]]; then
+  rounds=2
+  runs=10
+fi
+
+missing=()
+command -v valgrind >/dev/null || missing+=(valgrind)
+command -v hyperfine >/dev/null || missing+=(hyperfine)
+[[ -x /usr/bin/time ]] || missing+=(time)
+if ((${#missing[@]} > 0)); then
+  if ((EUID != 0)); then
+    echo "startup.sh needs: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null ||
+    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; }
+fi
+
+cmake --preset release >/dev/null
+cmake --build --preset release --target bubble-demo startup-floor >/dev/null
+program=build/release/app/bubble-demo
+floor=build/release/bench/startup-floor
+if ! cmp -s <("$program") <("$floor"); then
+  echo "startup.sh: the floor no longer writes bubble-demo's report" >&2
+  exit 1
+fi
+
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+    awk '/Collected/ { print $NF }'
+}
+
+peak_kib() { /usr/bin/time -f %M "$1" 2>&1 >/dev/null; }
+
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# The rounds alternate which program goes first, so that a drift in the machine's load falls on
+# both alike; each round yields one median per program, and the figure is the median of those.
+csv=$(mktemp)
+trap 'rm -f "$csv"' EXIT
+floor_medians=()
+program_medians=()
+for ((round = 0; round < rounds; round++)); do
+  if ((round % 2 == 0)); then order=("$floor" "$program"); else order=("$program" "$floor"); fi
+  hyperfine --shell=none --warmup 5 --runs "$runs" --export-csv "$csv" "${order[@]}" >/dev/null 2>&1
+  floor_medians+=("$(awk -F, -v c="$floor" '$1 == c { print $4 }' "$csv")")
+  program_medians+=("$(awk -F, -v c="$program" '$1 == c { print $4 }' "$csv")")
+done
+
+awk -v fi="$(instructions "$floor")" -v pi="$(instructions "$program")" \
+    -v fw="$(median "${floor_medians[@]}")" -v pw="$(median "${program_medians[@]}")" \
+    -v fm="$(peak_kib "$floor")" -v pm="$(peak_kib "$program")" \
+    -v rounds="$rounds" -v runs="$runs" 'BEGIN {
+  printf "%-22s %12s %12s %8s %8s\n", "", "floor", "bubble-demo", "ratio", "target"
+  printf "%-22s %12d %12d %8.2f %8s\n", "instructions", fi, pi, pi / fi, "<= 3"
+  printf "%-22s %12.3f %12.3f %8.2f %8s\n", "median wall time (ms)", fw * 1000, pw * 1000, pw / fw, "<= 1.3"
+  printf "%-22s %12d %12d %8.2f\n", "peak resident (KiB)", fm, pm, pm / fm
+  printf "(wall time: median of %d alternating rounds of %d runs each)\n", rounds, runs
+}'
