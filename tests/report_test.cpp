@@ -6,9 +6,10 @@
 
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
+#include <fstream>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,39 +72,81 @@ INSTANTIATE_TEST_SUITE_P(
                     UserRun{"StandardInputNoisy", {}, kInherit, {}, Input::kNoisyPipe}),
     CaseName());
 
-// A reader of a pipe must get each line as soon as it is complete, so every line leaves the
-// program in exactly one write of its own.
-TEST(ReportFlushing, EachLineIsOneWriteToAPipe) {
-  const std::string strace = STRACE_PATH;
-  if (strace.empty()) {
-    GTEST_SKIP() << "strace is not installed";
-  }
-  Launch launch;
-  // strace's trace goes to standard error; the program itself writes nothing there on success.
-  launch.argv = {strace, "-qq", "-e", "trace=write", "-e", "signal=none", "-s", "100", kProgram};
-  // LeakSanitizer cannot run under ptrace; leaks are checked by every other run.
-  launch.environment = {"ASAN_OPTIONS=detect_leaks=0"};
+// A run of the program, and its write calls to one descriptor as strace shows them.
+struct TracedRun {
+  Outcome outcome;
+  std::vector<std::string> calls;
+};
 
-  const Outcome outcome = run(launch);
-  ASSERT_EQ(outcome.exit_code, 0) << describe(outcome);
-  EXPECT_EQ(outcome.out, whole_report());
-
-  std::vector<std::string> writes_to_stdout;
-  std::istringstream trace(outcome.err);
-  for (std::string call; std::getline(trace, call);) {
-    if (call.rfind("write(1,", 0) == 0) {
-      // strace pads the result into a column; the padding says nothing about the program.
-      writes_to_stdout.push_back(std::regex_replace(call, std::regex(R"(\)\s+= )"), ") = "));
+// The program run under strace, which records every write call it makes.
+class WriteCalls : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (strace_.empty()) {
+      GTEST_SKIP() << "strace is not installed";
     }
   }
-  std::vector<std::string> expected;
-  for (std::string line : kReportLines) {
-    const std::size_t length = line.size();
-    line.replace(line.size() - 1, 1, "\\n");
-    expected.push_back("write(1, \"" + line + "\", " + std::to_string(length) +
-                       ") = " + std::to_string(length));
+
+  // Runs the program with standard output set up as given, and returns its write calls to `fd`
+  // as strace shows them.
+  TracedRun writes_to(int fd, Output stdout_mode) {
+    const std::string trace_path = testing::TempDir() + "bubble-demo-" +
+                                   testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                   ".trace";
+    Launch launch;
+    launch.argv = {strace_, "-qq", "-e", "trace=write", "-e",    "signal=none",
+                   "-s",    "100", "-o", trace_path,    kProgram};
+    // LeakSanitizer cannot run under ptrace; leaks are checked by every other run.
+    launch.environment = {"ASAN_OPTIONS=detect_leaks=0"};
+    launch.stdout_mode = stdout_mode;
+    TracedRun traced{run(launch), {}};
+
+    const std::string prefix = "write(" + std::to_string(fd) + ",";
+    std::ifstream trace(trace_path);
+    for (std::string call; std::getline(trace, call);) {
+      if (call.rfind(prefix, 0) == 0) {
+        // strace pads the result into a column; the padding says nothing about the program.
+        traced.calls.push_back(std::regex_replace(call, std::regex(R"(\)\s+= )"), ") = "));
+      }
+    }
+    EXPECT_EQ(std::remove(trace_path.c_str()), 0) << "no trace at " << trace_path;
+    return traced;
   }
-  EXPECT_EQ(writes_to_stdout, expected) << "full trace:\n" << outcome.err;
+
+  // How strace shows a complete write to `fd` of one line of plain text.
+  static std::string whole_write(int fd, std::string line) {
+    const std::string length = std::to_string(line.size());
+    line.replace(line.size() - 1, 1, "\\n");
+    return "write(" + std::to_string(fd) + ", \"" + line + "\", " + length + ") = " + length;
+  }
+
+ private:
+  std::string strace_ = STRACE_PATH;
+};
+
+// A reader of a pipe must get each line as soon as it is complete, so every line leaves the
+// program in exactly one write of its own.
+TEST_F(WriteCalls, EachReportLineIsOneWriteToAPipe) {
+  const TracedRun traced = writes_to(1, Output::kPipe);
+  ASSERT_EQ(traced.outcome.exit_code, 0) << describe(traced.outcome);
+  EXPECT_EQ(traced.outcome.out, whole_report());
+
+  std::vector<std::string> expected;
+  expected.reserve(kReportLines.size());
+  for (const std::string& line : kReportLines) {
+    expected.push_back(whole_write(1, line));
+  }
+  EXPECT_EQ(traced.calls, expected)
+      << "the program's writes to standard output, as strace shows them";
+}
+
+// Several programs may share one standard error; a message in pieces could be torn apart.
+TEST_F(WriteCalls, WriteErrorIsOneWriteToStandardError) {
+  const TracedRun traced = writes_to(2, Output::kDevFull);
+  EXPECT_EQ(traced.outcome.exit_code, 1) << describe(traced.outcome);
+  EXPECT_EQ(traced.calls, std::vector<std::string>{whole_write(
+                              2, "bubble-demo: write error: No space left on device\n")})
+      << "the program's writes to standard error, as strace shows them";
 }
 
 struct FailedWrite {
