@@ -80,7 +80,7 @@ StreamEnds input_ends(Input mode) {
   return {};
 }
 
-// Runs in the forked child: only async-signal-safe calls until exec, except setenv, which is
+// Runs in the forked child: only async-signal-safe calls until exec, except putenv, which is
 // safe here because the test process is single-threaded.
 [[noreturn]] void become_program(const Launch& launch, const std::array<StreamEnds, 3>& ends,
                                  char* const argv[], char* const envp[]) {
