@@ -12,7 +12,9 @@ enum class Output { kPipe, kClosed, kDevFull, kPipeWithoutReader };
 struct Launch {
   std::vector<std::string> argv;  // argv[0] is the program's path
   bool inherit_environment = true;
-  std::vector<std::string> environment;  // NAME=value entries added to or replacing the parent's
+  // NAME=value entries: added to the parent's environment, or the whole of it when
+  // inherit_environment is false.
+  std::vector<std::string> environment;
   Input stdin_mode = Input::kDevNull;
   Output stdout_mode = Output::kPipe;
   Output stderr_mode = Output::kPipe;
