@@ -1,11 +1,6 @@
 // The real bubble-demo binary, run as a user runs it.
-#include "case_name.h"
-#include "child_process.h"
-
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <csignal>
-#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -13,9 +8,15 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+#include "child_process.h"
+
 namespace {
 
 const std::string kProgram = BUBBLE_DEMO_PATH;
+const std::string kStrace = STRACE_PATH;
 
 const std::vector<std::string> kReportLines = {
     "Before sort\n",          "7 3 9 4 2 \n",
@@ -32,44 +33,43 @@ std::string whole_report() {
   return report;
 }
 
+// A file of the test's own in the test's temporary folder, named after the running test.
+std::string temporary_file(const std::string& suffix) {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  std::replace(name.begin(), name.end(), '/', '.');
+  return testing::TempDir() + "bubble-demo-" + name + suffix;
+}
+
+// LeakSanitizer cannot run under ptrace; leaks are checked by every run without strace.
+const std::string kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
 struct UserRun {
   const char* name;
-  std::vector<std::string> arguments;
-  bool inherit_environment;
-  std::vector<std::string> environment;
-  Input stdin_mode;
+  Launch launch;
 };
 
 class Report : public testing::TestWithParam<UserRun> {};
 
 TEST_P(Report, IsTheSameEightLinesWhateverTheInput) {
-  const UserRun& r = GetParam();
-  Launch launch;
-  launch.argv = {kProgram};
-  launch.argv.insert(launch.argv.end(), r.arguments.begin(), r.arguments.end());
-  launch.inherit_environment = r.inherit_environment;
-  launch.environment = r.environment;
-  launch.stdin_mode = r.stdin_mode;
-
-  const Outcome outcome = run(launch);
+  const Outcome outcome = run(GetParam().launch);
   EXPECT_EQ(outcome.out, whole_report()) << "standard output differs from the report";
   EXPECT_EQ(outcome.err, "") << "a successful run writes nothing to standard error";
   EXPECT_EQ(outcome.exit_code, 0) << describe(outcome);
 }
 
-const std::vector<std::string> kOddArguments = {"--help", "-v", "", "9 8 7", "*"};
-const std::vector<std::string> kOddEnvironment = {"LC_ALL=de_DE.UTF-8", "LANG=tr_TR.UTF-8",
-                                                  "POSIXLY_CORRECT=1", "COLUMNS=3", "TERM=dumb"};
-constexpr bool kInherit = true;
-
 INSTANTIATE_TEST_SUITE_P(
     Binary, Report,
-    testing::Values(UserRun{"PlainRun", {}, kInherit, {}, Input::kDevNull},
-                    UserRun{"ArgumentsAreIgnored", kOddArguments, kInherit, {}, Input::kDevNull},
-                    UserRun{"EmptyEnvironment", {}, !kInherit, {}, Input::kDevNull},
-                    UserRun{"OddEnvironment", {}, kInherit, kOddEnvironment, Input::kDevNull},
-                    UserRun{"StandardInputClosed", {}, kInherit, {}, Input::kClosed},
-                    UserRun{"StandardInputNoisy", {}, kInherit, {}, Input::kNoisyPipe}),
+    testing::Values(
+        UserRun{"PlainRun", {.argv = {kProgram}}},
+        UserRun{"ArgumentsAreIgnored", {.argv = {kProgram, "--help", "-v", "", "9 8 7", "*"}}},
+        UserRun{"EmptyEnvironment", {.argv = {kProgram}, .inherit_environment = false}},
+        UserRun{"OddEnvironment",
+                {.argv = {kProgram},
+                 .environment = {"LC_ALL=de_DE.UTF-8", "LANG=tr_TR.UTF-8", "POSIXLY_CORRECT=1",
+                                 "COLUMNS=3", "TERM=dumb"}}},
+        UserRun{"StandardInputClosed", {.argv = {kProgram}, .stdin_mode = Input::kClosed}},
+        UserRun{"StandardInputNoisy", {.argv = {kProgram}, .stdin_mode = Input::kNoisyPipe}}),
     CaseName());
 
 // A run of the program, and its write calls to one descriptor as strace shows them.
@@ -82,31 +82,28 @@ struct TracedRun {
 class WriteCalls : public testing::Test {
  protected:
   void SetUp() override {
-    if (strace_.empty()) {
+    if (kStrace.empty()) {
       GTEST_SKIP() << "strace is not installed";
     }
   }
 
   // Runs the program with standard output set up as given, and returns its write calls to `fd`
   // as strace shows them.
-  TracedRun writes_to(int fd, Output stdout_mode) {
-    const std::string trace_path = testing::TempDir() + "bubble-demo-" +
-                                   testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                   ".trace";
-    Launch launch;
-    launch.argv = {strace_, "-qq", "-e", "trace=write", "-e",    "signal=none",
-                   "-s",    "100", "-o", trace_path,    kProgram};
-    // LeakSanitizer cannot run under ptrace; leaks are checked by every other run.
-    launch.environment = {"ASAN_OPTIONS=detect_leaks=0"};
-    launch.stdout_mode = stdout_mode;
+  static TracedRun writes_to(int fd, Output stdout_mode) {
+    const std::string trace_path = temporary_file(".trace");
+    const Launch launch{.argv = {kStrace, "-qq", "-e", "trace=write", "-e", "signal=none", "-s",
+                                 "100", "-o", trace_path, kProgram},
+                        .environment = {kNoLeakCheck},
+                        .stdout_mode = stdout_mode};
     TracedRun traced{run(launch), {}};
 
+    // strace pads the result into a column; the padding says nothing about the program.
+    static const std::regex kPadding(R"(\)\s+= )");
     const std::string prefix = "write(" + std::to_string(fd) + ",";
     std::ifstream trace(trace_path);
     for (std::string call; std::getline(trace, call);) {
       if (call.rfind(prefix, 0) == 0) {
-        // strace pads the result into a column; the padding says nothing about the program.
-        traced.calls.push_back(std::regex_replace(call, std::regex(R"(\)\s+= )"), ") = "));
+        traced.calls.push_back(std::regex_replace(call, kPadding, ") = "));
       }
     }
     EXPECT_EQ(std::remove(trace_path.c_str()), 0) << "no trace at " << trace_path;
@@ -119,9 +116,6 @@ class WriteCalls : public testing::Test {
     line.replace(line.size() - 1, 1, "\\n");
     return "write(" + std::to_string(fd) + ", \"" + line + "\", " + length + ") = " + length;
   }
-
- private:
-  std::string strace_ = STRACE_PATH;
 };
 
 // A reader of a pipe must get each line as soon as it is complete, so every line leaves the
@@ -151,47 +145,143 @@ TEST_F(WriteCalls, WriteErrorIsOneWriteToStandardError) {
 
 struct FailedWrite {
   const char* name;
-  Output stdout_mode;
-  Output stderr_mode;
-  bool ignore_sigpipe;
-  int exit_code;                     // -1 when the program is to be killed
-  int signal;                        // the signal that is to kill it, or 0
-  std::optional<std::string> error;  // standard error, where the test can read it
+  Launch launch;
+  bool close_fails;  // strace makes the close of standard output, a file, fail with EIO
+  int exit_code;     // -1 unless the program is to exit
+  int signal;        // the signal that is to end it, or 0
+  std::optional<std::string> out;  // standard output, where the test can read it
+  std::optional<std::string> err;  // standard error, where the test can read it
 };
 
 class WriteFailure : public testing::TestWithParam<FailedWrite> {};
 
 TEST_P(WriteFailure, IsReportedAndNeverPassesForSuccess) {
   const FailedWrite& f = GetParam();
-  Launch launch;
-  launch.argv = {kProgram};
-  launch.stdout_mode = f.stdout_mode;
-  launch.stderr_mode = f.stderr_mode;
-  launch.ignore_sigpipe = f.ignore_sigpipe;
+  Launch launch = f.launch;
+  if (launch.stdout_mode == Output::kFile) {
+    launch.stdout_path = temporary_file(".out");
+  }
+  if (f.close_fails) {
+    if (kStrace.empty()) {
+      GTEST_SKIP() << "strace is not installed";
+    }
+    // -P keeps the injection to the calls on the output file, so the loader's own closes of
+    // the libraries it maps still succeed.
+    const std::vector<std::string> strace = {kStrace, "-qq",
+                                             "-o",    "/dev/null",
+                                             "-P",    launch.stdout_path,
+                                             "-e",    "trace=close",
+                                             "-e",    "inject=close:error=EIO"};
+    launch.argv.insert(launch.argv.begin(), strace.begin(), strace.end());
+    launch.environment.push_back(kNoLeakCheck);
+  }
 
   const Outcome outcome = run(launch);
   EXPECT_EQ(outcome.exit_code, f.exit_code) << describe(outcome);
   EXPECT_EQ(outcome.signal, f.signal) << describe(outcome);
-  if (f.error) {
-    EXPECT_EQ(outcome.err, *f.error) << "standard error";
+  if (f.out) {
+    EXPECT_EQ(outcome.out, *f.out) << "standard output is to hold this much of the report";
   }
+  if (f.err) {
+    EXPECT_EQ(outcome.err, *f.err) << "standard error";
+  }
+  if (!launch.stdout_path.empty()) {
+    EXPECT_EQ(std::remove(launch.stdout_path.c_str()), 0) << "no output at " << launch.stdout_path;
+  }
+}
+
+// Past 50 bytes the fifth line's write is cut short inside the line, and the next one fails.
+constexpr rlim_t kFileSizeLimit = 50;
+const std::string kReportPrefix = whole_report().substr(0, kFileSizeLimit);
+constexpr bool kCloseFails = true;
+
+std::string write_error(const std::string& reason) {
+  return "bubble-demo: write error: " + reason + "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Binary, WriteFailure,
-    testing::Values(FailedWrite{"DeviceFull", Output::kDevFull, Output::kPipe, false, 1, 0,
-                                "bubble-demo: write error: No space left on device\n"},
-                    FailedWrite{"StandardOutputClosed", Output::kClosed, Output::kPipe, false, 1, 0,
-                                "bubble-demo: write error: Bad file descriptor\n"},
-                    FailedWrite{"PipeWithoutReaderSigpipeIgnored", Output::kPipeWithoutReader,
-                                Output::kPipe, true, 1, 0,
-                                "bubble-demo: write error: Broken pipe\n"},
-                    FailedWrite{"PipeWithoutReaderEndsBySigpipe", Output::kPipeWithoutReader,
-                                Output::kPipe, false, -1, SIGPIPE, ""},
-                    FailedWrite{"StandardErrorClosedToo", Output::kDevFull, Output::kClosed, false,
-                                1, 0, std::nullopt},
-                    FailedWrite{"StandardErrorFullToo", Output::kDevFull, Output::kDevFull, false,
-                                1, 0, std::nullopt}),
+    testing::Values(
+        FailedWrite{"DeviceFull",
+                    {.argv = {kProgram}, .stdout_mode = Output::kDevFull},
+                    !kCloseFails,
+                    1,
+                    0,
+                    std::nullopt,
+                    write_error("No space left on device")},
+        FailedWrite{"StandardOutputClosed",
+                    {.argv = {kProgram}, .stdout_mode = Output::kClosed},
+                    !kCloseFails,
+                    1,
+                    0,
+                    std::nullopt,
+                    write_error("Bad file descriptor")},
+        FailedWrite{"PipeWithoutReaderSigpipeIgnored",
+                    {.argv = {kProgram},
+                     .stdout_mode = Output::kPipeWithoutReader,
+                     .ignored_signals = {SIGPIPE}},
+                    !kCloseFails,
+                    1,
+                    0,
+                    std::nullopt,
+                    write_error("Broken pipe")},
+        FailedWrite{"PipeWithoutReaderSigpipeBlocked",
+                    {.argv = {kProgram},
+                     .stdout_mode = Output::kPipeWithoutReader,
+                     .blocked_signals = {SIGPIPE}},
+                    !kCloseFails,
+                    1,
+                    0,
+                    std::nullopt,
+                    write_error("Broken pipe")},
+        FailedWrite{"PipeWithoutReaderEndsBySigpipe",
+                    {.argv = {kProgram}, .stdout_mode = Output::kPipeWithoutReader},
+                    !kCloseFails,
+                    -1,
+                    SIGPIPE,
+                    std::nullopt,
+                    ""},
+        FailedWrite{"FileSizeLimitSigxfszIgnored",
+                    {.argv = {kProgram},
+                     .stdout_mode = Output::kFile,
+                     .ignored_signals = {SIGXFSZ},
+                     .file_size_limit = kFileSizeLimit},
+                    !kCloseFails,
+                    1,
+                    0,
+                    kReportPrefix,
+                    write_error("File too large")},
+        FailedWrite{
+            "FileSizeLimitEndsBySigxfsz",
+            {.argv = {kProgram}, .stdout_mode = Output::kFile, .file_size_limit = kFileSizeLimit},
+            !kCloseFails,
+            -1,
+            SIGXFSZ,
+            kReportPrefix,
+            ""},
+        FailedWrite{"CloseFails",
+                    {.argv = {kProgram}, .stdout_mode = Output::kFile},
+                    kCloseFails,
+                    1,
+                    0,
+                    whole_report(),
+                    write_error("Input/output error")},
+        FailedWrite{
+            "StandardErrorClosedToo",
+            {.argv = {kProgram}, .stdout_mode = Output::kDevFull, .stderr_mode = Output::kClosed},
+            !kCloseFails,
+            1,
+            0,
+            std::nullopt,
+            std::nullopt},
+        FailedWrite{
+            "StandardErrorFullToo",
+            {.argv = {kProgram}, .stdout_mode = Output::kDevFull, .stderr_mode = Output::kDevFull},
+            !kCloseFails,
+            1,
+            0,
+            std::nullopt,
+            std::nullopt}),
     CaseName());
 
 }  // namespace
