@@ -1,7 +1,5 @@
 // How the two sorts scale with the count on sorted, reversed and random input, with the fitted
-// complexity, and how many heap allocations a sort makes (the "allocations" counter).
-#include <benchmark/benchmark.h>
-
+// complexity.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "allocation_count.h"
+#include <benchmark/benchmark.h>
+
 #include "name_table.h"
 #include "number_list.h"
 
@@ -45,27 +44,19 @@ void write_name(NameSlot& slot, std::int32_t rank) {
   name.copy(slot, NAME_SLOT_WIDTH - 1);
 }
 
-void report(benchmark::State& state, std::size_t allocations_before) {
-  state.SetComplexityN(state.range(0));
-  state.counters["allocations"] =
-      benchmark::Counter(static_cast<double>(allocation_count() - allocations_before),
-                         benchmark::Counter::kAvgIterations);
-}
-
 // Each iteration restores the unsorted input before sorting it; the copy is linear, so it
 // cannot hide the quadratic growth, and on sorted input it costs about what the one pass does.
 void BM_SortNumbers(benchmark::State& state, Order order) {
   const std::vector<std::int32_t> input = ranks(order, state.range(0));
   std::vector<std::int32_t> work(input.size());
   const auto count = static_cast<std::int32_t>(input.size());
-  const std::size_t allocations_before = allocation_count();
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop idiom
     std::copy(input.begin(), input.end(), work.begin());
     sort_numbers(work.data(), count);
     benchmark::DoNotOptimize(work.data());
     benchmark::ClobberMemory();
   }
-  report(state, allocations_before);
+  state.SetComplexityN(state.range(0));
 }
 
 void BM_SortNames(benchmark::State& state, Order order) {
@@ -77,14 +68,13 @@ void BM_SortNames(benchmark::State& state, Order order) {
     write_name(input[k], order_of_names[k]);
   }
   const auto count = static_cast<std::int32_t>(size);
-  const std::size_t allocations_before = allocation_count();
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop idiom
     std::memcpy(work.get(), input.get(), size * sizeof(NameSlot));
     sort_names(work.get(), count);
     benchmark::DoNotOptimize(work.get());
     benchmark::ClobberMemory();
   }
-  report(state, allocations_before);
+  state.SetComplexityN(state.range(0));
 }
 
 void counts(benchmark::internal::Benchmark* b) {

@@ -12,10 +12,12 @@ inline constexpr std::size_t NAME_SLOT_WIDTH = 10;
 // from a name longer than 9 characters does not compile.
 using NameSlot = char[NAME_SLOT_WIDTH];
 
-// Writes the names of names[0] to names[count - 1] to `out` on one line, each followed by a
-// space, then ends the line and flushes. Reads no further than each slot's own characters.
+// Writes the names in names[0] to names[count - 1] to `out` on one line, each followed by a
+// space, then ends the line and flushes; a count of 0 or less writes an empty line. A name ends
+// at its slot's first zero, or at the slot's end if it has none.
 void print_names(const NameSlot* names, std::int32_t count, std::ostream& out = std::cout);
 
-// Sorts names[0] to names[count - 1] into ascending byte order in place by bubble sort; equal
-// names keep their order. Expects every slot to hold its terminating zero.
+// Sorts names[0] to names[count - 1] in place by bubble sort into ascending order of their bytes,
+// read as unsigned; equal names keep their order. A count of 1 or less leaves the table untouched.
+// Reads and writes only within the slots, so a slot without a zero sorts as its 10 characters.
 void sort_names(NameSlot* names, std::int32_t count);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 // Names each instance of a table-driven test after its case's `name` field, so that ctest and
 // failure reports say which behaviour broke.

@@ -1,9 +1,5 @@
 #include "name_table.h"
 
-#include <gtest/gtest.h>
-
-#include "case_name.h"
-
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -11,6 +7,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "case_name.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "number_list.h"
 
-#include <gtest/gtest.h>
-
-#include "case_name.h"
-
 #include <cstdint>
 #include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "case_name.h"
 
 namespace {
 

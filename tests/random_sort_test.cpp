@@ -1,10 +1,5 @@
 // Both sorts must agree with std::stable_sort under the same order on many generated inputs,
 // including the values and names where a hand-written comparison usually goes wrong.
-#include "name_table.h"
-#include "number_list.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -14,6 +9,11 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "name_table.h"
+#include "number_list.h"
 
 namespace {
 
