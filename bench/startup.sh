@@ -22,29 +22,25 @@ command -v valgrind >/dev/null || missing+=(valgrind)
 command -v hyperfine >/dev/null || missing+=(hyperfine)
 [[ -x /usr/bin/time ]] || missing+=(time)
 if ((${#missing[@]} > 0)); then
-  if ((EUID != 0)); then
-    echo "startup.sh needs: apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null ||
-    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; }
+  echo "startup.sh: missing tools; on Debian: apt-get install ${missing[*]}" >&2
+  exit 1
 fi
 
-cmake --preset release >/dev/null
-cmake --build --preset release --target bubble-demo startup-floor >/dev/null
-program=build/release/app/bubble-demo
-floor=build/release/bench/startup-floor
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target bubble-demo startup-floor >/dev/null
+program=build/bench/app/bubble-demo
+floor=build/bench/bench/startup-floor
 if ! cmp -s <("$program") <("$floor"); then
   echo "startup.sh: the floor no longer writes bubble-demo's report" >&2
   exit 1
 fi
 
 instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+  { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" >/dev/null; } 2>&1 |
     awk '/Collected/ { print $NF }'
 }
 
-peak_kib() { /usr/bin/time -f %M "$1" 2>&1 >/dev/null; }
+peak_kib() { { /usr/bin/time -f %M "$1" >/dev/null; } 2>&1; }
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
