@@ -146,9 +146,9 @@ TEST_F(WriteCalls, WriteErrorIsOneWriteToStandardError) {
 struct FailedWrite {
   const char* name;
   Launch launch;
-  bool close_fails;  // strace makes the close of standard output, a file, fail with EIO
-  int exit_code;     // -1 unless the program is to exit
-  int signal;        // the signal that is to end it, or 0
+  bool close_fails = false;        // strace makes the close of standard output, a file, fail
+  int exit_code = -1;              // -1 unless the program is to exit
+  int signal = 0;                  // the signal that is to end it, or 0
   std::optional<std::string> out;  // standard output, where the test can read it
   std::optional<std::string> err;  // standard error, where the test can read it
 };
@@ -193,7 +193,6 @@ TEST_P(WriteFailure, IsReportedAndNeverPassesForSuccess) {
 // Past 50 bytes the fifth line's write is cut short inside the line, and the next one fails.
 constexpr rlim_t kFileSizeLimit = 50;
 const std::string kReportPrefix = whole_report().substr(0, kFileSizeLimit);
-constexpr bool kCloseFails = true;
 
 std::string write_error(const std::string& reason) {
   return "bubble-demo: write error: " + reason + "\n";
@@ -201,87 +200,63 @@ std::string write_error(const std::string& reason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Binary, WriteFailure,
-    testing::Values(
-        FailedWrite{"DeviceFull",
-                    {.argv = {kProgram}, .stdout_mode = Output::kDevFull},
-                    !kCloseFails,
-                    1,
-                    0,
-                    std::nullopt,
-                    write_error("No space left on device")},
-        FailedWrite{"StandardOutputClosed",
-                    {.argv = {kProgram}, .stdout_mode = Output::kClosed},
-                    !kCloseFails,
-                    1,
-                    0,
-                    std::nullopt,
-                    write_error("Bad file descriptor")},
-        FailedWrite{"PipeWithoutReaderSigpipeIgnored",
-                    {.argv = {kProgram},
-                     .stdout_mode = Output::kPipeWithoutReader,
-                     .ignored_signals = {SIGPIPE}},
-                    !kCloseFails,
-                    1,
-                    0,
-                    std::nullopt,
-                    write_error("Broken pipe")},
-        FailedWrite{"PipeWithoutReaderSigpipeBlocked",
-                    {.argv = {kProgram},
-                     .stdout_mode = Output::kPipeWithoutReader,
-                     .blocked_signals = {SIGPIPE}},
-                    !kCloseFails,
-                    1,
-                    0,
-                    std::nullopt,
-                    write_error("Broken pipe")},
-        FailedWrite{"PipeWithoutReaderEndsBySigpipe",
-                    {.argv = {kProgram}, .stdout_mode = Output::kPipeWithoutReader},
-                    !kCloseFails,
-                    -1,
-                    SIGPIPE,
-                    std::nullopt,
-                    ""},
-        FailedWrite{"FileSizeLimitSigxfszIgnored",
-                    {.argv = {kProgram},
-                     .stdout_mode = Output::kFile,
-                     .ignored_signals = {SIGXFSZ},
-                     .file_size_limit = kFileSizeLimit},
-                    !kCloseFails,
-                    1,
-                    0,
-                    kReportPrefix,
-                    write_error("File too large")},
-        FailedWrite{
-            "FileSizeLimitEndsBySigxfsz",
-            {.argv = {kProgram}, .stdout_mode = Output::kFile, .file_size_limit = kFileSizeLimit},
-            !kCloseFails,
-            -1,
-            SIGXFSZ,
-            kReportPrefix,
-            ""},
-        FailedWrite{"CloseFails",
-                    {.argv = {kProgram}, .stdout_mode = Output::kFile},
-                    kCloseFails,
-                    1,
-                    0,
-                    whole_report(),
-                    write_error("Input/output error")},
-        FailedWrite{
-            "StandardErrorClosedToo",
-            {.argv = {kProgram}, .stdout_mode = Output::kDevFull, .stderr_mode = Output::kClosed},
-            !kCloseFails,
-            1,
-            0,
-            std::nullopt,
-            std::nullopt},
-        FailedWrite{
-            "StandardErrorFullToo",
-            {.argv = {kProgram}, .stdout_mode = Output::kDevFull, .stderr_mode = Output::kDevFull},
-            !kCloseFails,
-            1,
-            0,
-            std::nullopt,
-            std::nullopt}),
+    testing::Values(FailedWrite{.name = "DeviceFull",
+                                .launch = {.argv = {kProgram}, .stdout_mode = Output::kDevFull},
+                                .exit_code = 1,
+                                .err = write_error("No space left on device")},
+                    FailedWrite{.name = "StandardOutputClosed",
+                                .launch = {.argv = {kProgram}, .stdout_mode = Output::kClosed},
+                                .exit_code = 1,
+                                .err = write_error("Bad file descriptor")},
+                    FailedWrite{.name = "PipeWithoutReaderSigpipeIgnored",
+                                .launch = {.argv = {kProgram},
+                                           .stdout_mode = Output::kPipeWithoutReader,
+                                           .ignored_signals = {SIGPIPE}},
+                                .exit_code = 1,
+                                .err = write_error("Broken pipe")},
+                    FailedWrite{.name = "PipeWithoutReaderSigpipeBlocked",
+                                .launch = {.argv = {kProgram},
+                                           .stdout_mode = Output::kPipeWithoutReader,
+                                           .blocked_signals = {SIGPIPE}},
+                                .exit_code = 1,
+                                .err = write_error("Broken pipe")},
+                    FailedWrite{
+                        .name = "PipeWithoutReaderEndsBySigpipe",
+                        .launch = {.argv = {kProgram}, .stdout_mode = Output::kPipeWithoutReader},
+                        .signal = SIGPIPE,
+                        .err = ""},
+                    FailedWrite{.name = "FileSizeLimitSigxfszIgnored",
+                                .launch = {.argv = {kProgram},
+                                           .stdout_mode = Output::kFile,
+                                           .ignored_signals = {SIGXFSZ},
+                                           .file_size_limit = kFileSizeLimit},
+                                .exit_code = 1,
+                                .out = kReportPrefix,
+                                .err = write_error("File too large")},
+                    FailedWrite{.name = "FileSizeLimitEndsBySigxfsz",
+                                .launch = {.argv = {kProgram},
+                                           .stdout_mode = Output::kFile,
+                                           .file_size_limit = kFileSizeLimit},
+                                .signal = SIGXFSZ,
+                                .out = kReportPrefix,
+                                .err = ""},
+                    FailedWrite{.name = "CloseFails",
+                                .launch = {.argv = {kProgram}, .stdout_mode = Output::kFile},
+                                .close_fails = true,
+                                .exit_code = 1,
+                                .out = whole_report(),
+                                .err = write_error("Input/output error")},
+                    // Nothing can report the failure then, but the status still says so.
+                    FailedWrite{.name = "StandardErrorClosedToo",
+                                .launch = {.argv = {kProgram},
+                                           .stdout_mode = Output::kDevFull,
+                                           .stderr_mode = Output::kClosed},
+                                .exit_code = 1},
+                    FailedWrite{.name = "StandardErrorFullToo",
+                                .launch = {.argv = {kProgram},
+                                           .stdout_mode = Output::kDevFull,
+                                           .stderr_mode = Output::kDevFull},
+                                .exit_code = 1}),
     CaseName());
 
 }  // namespace
