@@ -129,10 +129,10 @@ class Streams {
 class HeldForTheSpawn {
  public:
   explicit HeldForTheSpawn(const Launch& launch) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
     for (const int signal : launch.ignored_signals) {
-      struct sigaction ignore {};
-      ignore.sa_handler = SIG_IGN;
-      saved_actions_.emplace_back(signal, ignore);
+      saved_actions_.push_back({signal, {}});
       sigaction(signal, &ignore, &saved_actions_.back().second);
     }
     if (launch.file_size_limit) {
