@@ -32,7 +32,12 @@ struct Pipe {
 
 Pipe make_pipe() {
   std::array<int, 2> fds{-1, -1};
-  expect_success(pipe2(fds.data(), O_CLOEXEC) == 0 ? 0 : errno, "pipe2");
+  expect_success(pipe(fds.data()) == 0 ? 0 : errno, "pipe");
+  // Neither end may leak into the child beyond the one it is handed; the test process has one
+  // thread, so nothing can spawn between the pipe's creation and these flags.
+  for (const int fd : fds) {
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
   return {fds[0], fds[1]};
 }
 

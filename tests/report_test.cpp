@@ -1,4 +1,6 @@
 // The real bubble-demo binary, run as a user runs it.
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -158,6 +160,11 @@ class WriteFailure : public testing::TestWithParam<FailedWrite> {};
 TEST_P(WriteFailure, IsReportedAndNeverPassesForSuccess) {
   const FailedWrite& f = GetParam();
   Launch launch = f.launch;
+  const bool needs_full_device =
+      launch.stdout_mode == Output::kDevFull || launch.stderr_mode == Output::kDevFull;
+  if (needs_full_device && access("/dev/full", W_OK) != 0) {
+    GTEST_SKIP() << "this system has no /dev/full";
+  }
   if (launch.stdout_mode == Output::kFile) {
     launch.stdout_path = temporary_file(".out");
   }
