@@ -12,12 +12,10 @@ inline constexpr std::size_t NAME_SLOT_WIDTH = 10;
 // from a name longer than 9 characters does not compile.
 using NameSlot = char[NAME_SLOT_WIDTH];
 
-// Writes the names in names[0] to names[count - 1] to `out` on one line, each followed by a
-// space, then ends the line and flushes; a count of 0 or less writes an empty line. A name ends
-// at its slot's first zero, or at the slot's end if it has none.
+// Writes each name in names[0] to names[count - 1] (up to its first zero, or its slot's end) and a
+// space to `out`, then ends the line and flushes. A count of 0 or less writes an empty line.
 void print_names(const NameSlot* names, std::int32_t count, std::ostream& out = std::cout);
 
-// Sorts names[0] to names[count - 1] in place by bubble sort into ascending order of their bytes,
-// read as unsigned; equal names keep their order. A count of 1 or less leaves the table untouched.
-// Reads and writes only within the slots, so a slot without a zero sorts as its 10 characters.
+// Sorts names[0] to names[count - 1] in place by bubble sort into ascending unsigned byte order,
+// keeping equal names in order; a count of 1 or less changes nothing. Slots need no terminator.
 void sort_names(NameSlot* names, std::int32_t count);
