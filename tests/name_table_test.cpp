@@ -120,6 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"EmptyNameFirst", {"bo", "", "a"}, 3, {"", "a", "bo"}},
         SortCase{"BytesCompareUnsigned", {"\xe9mile", "zoe"}, 2, {"zoe", "\xe9mile"}},
         SortCase{"NineCharacterNames", {"abcdefghz", "abcdefghi"}, 2, {"abcdefghi", "abcdefghz"}},
+        // Slots that fill all ten characters compare and move whole, and never past their end.
+        SortCase{"UnterminatedSlotsSortWhole",
+                 {"abcdefghiz", "abcdefghia"},
+                 2,
+                 {"abcdefghia", "abcdefghiz"}},
         // Were the bytes behind the terminators compared, the two would trade places.
         SortCase{"EqualNamesKeepTheirOrder", {"ann\0Y"s, "ann\0X"s}, 2, {"ann\0Y"s, "ann\0X"s}},
         SortCase{"ExchangeLeavesZerosBehindTheName", {"zed\0XYZ"s, "amy\0Q"s}, 2, {"amy", "zed"}},
