@@ -17,6 +17,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # without the toolchain's DLLs on its search path.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
+set(BUBBLE_DEMO_EMULATOR_PACKAGE wine64)
 find_program(BUBBLE_DEMO_WINE NAMES wine64 wine PATHS /usr/lib/wine)
 if(BUBBLE_DEMO_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${BUBBLE_DEMO_WINE})

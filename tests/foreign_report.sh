@@ -1,12 +1,21 @@
 #!/bin/sh
-# The Windows bubble-demo.exe, run from a POSIX shell through an emulator (Wine): the report with
-# the CR LF line ends of a Windows console in text mode, and the write errors that a closed
-# standard output and a full device give.
+# A cross-built bubble-demo, run from the host's POSIX shell through its emulator (Wine for
+# Windows, qemu for another Linux architecture): the report byte for byte and exit status 0, then
+# the write errors that a closed standard output and a full device give, each with status 1 and
+# one line on standard error.
 #
-#   windows_report.sh PROGRAM.exe EMULATOR
+#   foreign_report.sh [--crlf] EMULATOR PROGRAM
+#
+# --crlf: the program is a Windows one, whose C runtime writes standard output and standard error
+# in text mode, which ends every line with CR LF, on a console, a file or a pipe alike.
 set -u
-program=$1
-emulator=$2
+eol='\n'
+if [ "$1" = --crlf ]; then
+  eol='\r\n'
+  shift
+fi
+emulator=$1
+program=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -29,7 +38,7 @@ run() {
   status=$?
 }
 
-printf '%s\r\n' 'Before sort' '7 3 9 4 2 ' 'After sort' '2 3 4 7 9 ' 'Now the names' \
+printf "%s$eol" 'Before sort' '7 3 9 4 2 ' 'After sort' '2 3 4 7 9 ' 'Now the names' \
   'joe mary frank martha bill ' 'Now the names sorted' 'bill frank joe martha mary ' \
   >"$work/expected"
 
@@ -39,17 +48,17 @@ cmp -s "$work/expected" "$work/out" || fail "the report differs: $(od -c "$work/
 [ -s "$work/err" ] && fail "a plain run wrote to standard error: $(cat "$work/err")"
 
 # expect_write_error REDIRECTION REASON: the run fails with status 1 and one line that gives the
-# reason, which standard error, in text mode too, ends with CR LF.
+# reason.
 expect_write_error() {
   run "$1"
   [ "$status" -eq 1 ] || fail "standard output $1: exit status $status, not 1"
-  printf 'bubble-demo: write error: %s\r\n' "$2" | cmp -s - "$work/err" ||
+  printf "bubble-demo: write error: %s$eol" "$2" | cmp -s - "$work/err" ||
     fail "standard output $1: standard error was \"$(cat "$work/err")\""
 }
 expect_write_error closed 'Bad file descriptor'
 expect_write_error /dev/full 'No space left on device'
 
 if [ "$failures" -eq 0 ]; then
-  echo "windows_report: all passed"
+  echo "foreign_report: all passed"
 fi
 [ "$failures" -eq 0 ]
