@@ -2,11 +2,17 @@
 # Start-up benchmark: what one whole run of the release bubble-demo costs, next to the floor, a
 # static C program that makes the same eight writes and nothing else (bench/floor.c).
 #
-#   bench/startup.sh           the full measurement, about a minute
-#   bench/startup.sh --quick   a short run that only shows the benchmark still works
+#   bench/startup.sh           20 rounds of 100 timed runs of each program
+#   bench/startup.sh --quick   2 rounds of 10: enough to show that it works, not to quote
 #
 # Prints the callgrind instruction count of a whole run, the median wall time, the peak resident
-# memory and the ratios to the floor. It reports the figures and never fails on them.
+# memory and the ratios to the floor. It fails when a run costs more than three times the floor's
+# instructions: callgrind counts them exactly for a given binary and environment, so that is a
+# measurement, not a timing. The other figures are reported and never judged.
+#
+# It builds both programs in the bench build, so it needs what that build needs (GoogleTest and
+# Google Benchmark) as well as valgrind, hyperfine and GNU time; on Debian: apt-get install
+# libgtest-dev libbenchmark-dev valgrind hyperfine time.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -57,7 +63,9 @@ for ((round = 0; round < rounds; round++)); do
   program_medians+=("$(awk -F, -v c="$program" '$1 == c { print $4 }' "$csv")")
 done
 
-awk -v fi="$(instructions "$floor")" -v pi="$(instructions "$program")" \
+floor_instructions=$(instructions "$floor")
+program_instructions=$(instructions "$program")
+awk -v fi="$floor_instructions" -v pi="$program_instructions" \
     -v fw="$(median "${floor_medians[@]}")" -v pw="$(median "${program_medians[@]}")" \
     -v fm="$(peak_kib "$floor")" -v pm="$(peak_kib "$program")" \
     -v rounds="$rounds" -v runs="$runs" 'BEGIN {
@@ -67,3 +75,7 @@ awk -v fi="$(instructions "$floor")" -v pi="$(instructions "$program")" \
   printf "%-22s %12d %12d %8.2f\n", "peak resident (KiB)", fm, pm, pm / fm
   printf "(wall time: median of %d alternating rounds of %d runs each)\n", rounds, runs
 }'
+if ((program_instructions > 3 * floor_instructions)); then
+  echo "startup.sh: a run costs more than three times the floor's instructions" >&2
+  exit 1
+fi
