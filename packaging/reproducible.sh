@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Checks that the packages are reproducible and lintian-clean, as a distribution checks them:
+# `cmake --workflow --preset package` runs in three fresh clones of HEAD, at different paths and
+# different times. The first two, under umask 022, must give byte-identical packages. The third,
+# under umask 002 (many distributions' default for users), must give a .deb with no lintian tag at
+# all, an identical tarball, and a .deb whose three members are identical: CPack copies each
+# member's mode into the .deb's ar index from the file it wrote, which the umask decides, so only
+# those three mode fields (100664 against 100644) may differ.
+#
+#   packaging/reproducible.sh
+#
+# Needs lintian and what the package preset needs (dpkg-dev); on Debian: apt-get install lintian
+# dpkg-dev. Shows what differs with diffoscope where it is installed, with cmp where it is not.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+if ! command -v lintian >/dev/null; then
+  echo "reproducible.sh: lintian is missing; on Debian: apt-get install lintian" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# build_in FOLDER UMASK: the packages of a fresh clone at FOLDER, built under UMASK.
+build_in() {
+  git clone -q . "$1"
+  (cd "$1" && umask "$2" && cmake --workflow --preset package >/dev/null)
+}
+
+# same FILE FILE: whether the two are byte-identical; shows how they differ if not.
+same() {
+  cmp -s "$1" "$2" && return 0
+  echo "reproducible.sh: $1 and $2 differ" >&2
+  if command -v diffoscope >/dev/null; then
+    diffoscope "$1" "$2" >&2 || true
+  else
+    cmp -l "$1" "$2" | head -n 20 >&2 || true
+  fi
+  return 1
+}
+
+build_in "$work/first" 022
+sleep 1
+build_in "$work/second/at/another/path" 022
+build_in "$work/umask-002" 002
+
+first=$work/first/build/package/packages
+second=$work/second/at/another/path/build/package/packages
+loose=$work/umask-002/build/package/packages
+failures=0
+for package in "$first"/*.deb "$first"/*.tar.gz; do
+  same "$package" "$second/${package##*/}" || failures=$((failures + 1))
+done
+
+lintian -I --pedantic --fail-on error,warning,info,pedantic "$loose"/bubble-demo_*.deb ||
+  failures=$((failures + 1))
+same "$first"/bubble-demo-*.tar.gz "$loose"/bubble-demo-*.tar.gz || failures=$((failures + 1))
+for member in debian-binary control.tar.gz data.tar.gz; do
+  ar p "$first"/bubble-demo_*.deb "$member" >"$work/022-$member"
+  ar p "$loose"/bubble-demo_*.deb "$member" >"$work/002-$member"
+  same "$work/022-$member" "$work/002-$member" || failures=$((failures + 1))
+done
+
+if ((failures > 0)); then
+  echo "reproducible.sh: $failures checks failed" >&2
+  exit 1
+fi
+echo "reproducible.sh: the packages are the same bytes from both clones, and lintian-clean under umask 002"
