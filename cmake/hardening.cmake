@@ -1,31 +1,31 @@
 # bubble_demo_harden(TARGET): the hardening that Debian gives its own packages, added to an
-# interface target that the project's targets link. Each flag is added only where the toolchain
-# and target take it: control-flow protection exists on x86 alone, and stack clash protection
-# not on every architecture.
-include(CheckCXXCompilerFlag)
-include(CheckLinkerFlag)
-include(CheckPIESupported)
-
+# interface target that the project's targets link. Each flag goes where the toolchain and the
+# target take it, decided from what CMake already knows rather than by test compiles, which would
+# triple the time of the run command's configure.
 function(bubble_demo_harden target)
   if(MSVC)
-    # /GS (the stack protector) and ASLR are on by default; add control-flow guard.
+    # The stack protector (/GS) and address space randomisation are on by default.
     target_compile_options(${target} INTERFACE /guard:cf)
     target_link_options(${target} INTERFACE /guard:cf)
     return()
   endif()
-  # The C library's checked variants of the string and memory routines, which need optimisation.
+  set(id ${CMAKE_CXX_COMPILER_ID})
+  set(version ${CMAKE_CXX_COMPILER_VERSION})
+  # The C library's checked string and memory routines, which need optimisation to work.
   target_compile_definitions(${target} INTERFACE
     $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
-  foreach(flag -fstack-protector-strong -fstack-clash-protection -fcf-protection)
-    string(MAKE_C_IDENTIFIER "BUBBLE_DEMO_HAS${flag}" supported)
-    check_cxx_compiler_flag(${flag} ${supported})
-    if(${supported})
-      target_compile_options(${target} INTERFACE ${flag})
-    endif()
-  endforeach()
-  # Read-only relocations, bound at start, so that no pointer table stays writable.
-  check_linker_flag(CXX "LINKER:-z,relro,-z,now" BUBBLE_DEMO_HAS_RELRO_NOW)
-  if(BUBBLE_DEMO_HAS_RELRO_NOW)
+  target_compile_options(${target} INTERFACE -fstack-protector-strong)
+  if((id STREQUAL "GNU" AND version VERSION_GREATER_EQUAL 8)
+     OR (id STREQUAL "Clang" AND version VERSION_GREATER_EQUAL 11))
+    target_compile_options(${target} INTERFACE -fstack-clash-protection)
+  endif()
+  # Control-flow protection exists on x86 alone.
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86|x86)$"
+     AND id MATCHES "^(GNU|Clang)$")
+    target_compile_options(${target} INTERFACE -fcf-protection)
+  endif()
+  # ELF programs: relocations read-only, and bound at start so that none stays writable.
+  if(NOT APPLE AND NOT WIN32)
     target_link_options(${target} INTERFACE "LINKER:-z,relro,-z,now")
   endif()
 endfunction()
