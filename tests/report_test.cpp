@@ -113,6 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                             R"(printf '7\n3\n--help\nq\n\004\033[A\377\n' | "$BUBBLE_DEMO")"}),
     CaseName());
 
+// A line that ran the program under strace, how it ended, and the program's write calls to one
+// descriptor as strace shows them.
+struct TracedRun {
+  std::string line;
+  Outcome outcome;
+  std::vector<std::string> calls;
+};
+
 // The program run under strace, which records every write call it makes.
 class WriteCalls : public testing::Test {
  protected:
@@ -124,23 +132,22 @@ class WriteCalls : public testing::Test {
 
   // Runs the program under strace with standard output redirected as given (or left on the
   // harness's pipe), and returns its outcome and its write calls to `fd` as strace shows them.
-  static std::pair<Outcome, std::vector<std::string>> writes_to(int fd,
-                                                                const std::string& redirection) {
-    const std::string line =
+  static TracedRun writes_to(int fd, const std::string& redirection) {
+    TracedRun traced;
+    traced.line =
         kTraced + R"(-e trace=write -e signal=none -s 100 -o trace "$BUBBLE_DEMO")" + redirection;
-    const Outcome outcome = sh(line);
+    traced.outcome = sh(traced.line);
 
     // strace pads the result into a column; the padding says nothing about the program.
     static const std::regex kPadding(R"(\)\s+= )");
     const std::string prefix = "write(" + std::to_string(fd) + ",";
-    std::vector<std::string> calls;
     std::istringstream trace(contents_of("trace"));
     for (std::string call; std::getline(trace, call);) {
       if (call.rfind(prefix, 0) == 0) {
-        calls.push_back(std::regex_replace(call, kPadding, ") = "));
+        traced.calls.push_back(std::regex_replace(call, kPadding, ") = "));
       }
     }
-    return {outcome, calls};
+    return traced;
   }
 
   // How strace shows a complete write to `fd` of one line of plain text.
@@ -154,24 +161,25 @@ class WriteCalls : public testing::Test {
 // A reader of a pipe must get each line as soon as it is complete, so every line leaves the
 // program in exactly one write of its own.
 TEST_F(WriteCalls, EachReportLineIsOneWriteToAPipe) {
-  const auto [outcome, calls] = writes_to(1, "");
-  ASSERT_EQ(outcome.exit_code, 0) << describe("strace bubble-demo", outcome);
-  EXPECT_EQ(outcome.out, whole_report());
+  const TracedRun traced = writes_to(1, "");
+  ASSERT_EQ(traced.outcome.exit_code, 0) << describe(traced.line, traced.outcome);
+  EXPECT_EQ(traced.outcome.out, whole_report());
 
   std::vector<std::string> expected;
   expected.reserve(kReportLines.size());
   for (const std::string& line : kReportLines) {
     expected.push_back(whole_write(1, line));
   }
-  EXPECT_EQ(calls, expected) << "the program's writes to standard output, as strace shows them";
+  EXPECT_EQ(traced.calls, expected)
+      << "the program's writes to standard output, as strace shows them";
 }
 
 // Several programs may share one standard error; a message in pieces could be torn apart.
 TEST_F(WriteCalls, WriteErrorIsOneWriteToStandardError) {
-  const auto [outcome, calls] = writes_to(2, " >/dev/full");
-  EXPECT_EQ(outcome.exit_code, 1) << describe("strace bubble-demo >/dev/full", outcome);
-  EXPECT_EQ(calls, std::vector<std::string>{whole_write(
-                       2, "bubble-demo: write error: No space left on device\n")})
+  const TracedRun traced = writes_to(2, " >/dev/full");
+  EXPECT_EQ(traced.outcome.exit_code, 1) << describe(traced.line, traced.outcome);
+  EXPECT_EQ(traced.calls, std::vector<std::string>{whole_write(
+                              2, "bubble-demo: write error: No space left on device\n")})
       << "the program's writes to standard error, as strace shows them";
 }
 
@@ -204,10 +212,12 @@ TEST_P(WriteFailure, IsReportedAndNeverPassesForSuccess) {
 
 // ulimit counts in blocks of 512 bytes, so `out` starts with 462 of them taken: the program's
 // fifth write is cut short 50 bytes into the report, inside line 5, and the next one fails.
+constexpr std::size_t kBlock = 512;
 constexpr std::size_t kRoomLeft = 50;
 const std::string kFullFileAfterLimit =
-    std::string(512 - kRoomLeft, ' ') + whole_report().substr(0, kRoomLeft);
-const std::string kLimitedFile = "ulimit -f 1; printf '%462s' '' >out; ";
+    std::string(kBlock - kRoomLeft, ' ') + whole_report().substr(0, kRoomLeft);
+const std::string kLimitedFile =
+    "ulimit -f 1; printf '%" + std::to_string(kBlock - kRoomLeft) + "s' '' >out; ";
 
 std::string write_error(const std::string& reason) {
   return "bubble-demo: write error: " + reason + "\n";
