@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,10 +12,42 @@
 
 namespace {
 
-// Whoever runs the program, a shell script or a person, must be able to tell a lost report from
-// a good one: the exit status says so, and standard error says why. The line goes out in one
-// write, so that it stays whole when other programs share standard error.
-int fail_with_write_error(int error_number) {
+// The routines take a signed 32-bit count; each data set gives its own, so that one list can
+// grow or shrink without changing the other.
+template <typename Element, std::size_t size>
+constexpr std::int32_t count_of(const Element (&/*data*/)[size]) {
+  static_assert(size <= INT32_MAX, "the routines count in 32 bits");
+  return static_cast<std::int32_t>(size);
+}
+
+int finish_report();
+
+}  // namespace
+
+int main() {
+  std::int32_t numbers[] = {7, 3, 9, 4, 2};
+  NameSlot names[] = {"joe", "mary", "frank", "martha", "bill"};
+
+  std::cout << "Before sort" << std::endl;
+  print_numbers(numbers, count_of(numbers));
+  sort_numbers(numbers, count_of(numbers));
+  std::cout << "After sort" << std::endl;
+  print_numbers(numbers, count_of(numbers));
+
+  std::cout << "Now the names" << std::endl;
+  print_names(names, count_of(names));
+  sort_names(names, count_of(names));
+  std::cout << "Now the names sorted" << std::endl;
+  print_names(names, count_of(names));
+
+  return finish_report();
+}
+
+namespace {
+
+// One line on standard error, in one write, so that it stays whole when other programs share
+// standard error.
+void complain(int error_number) {
   std::string line = "bubble-demo: write error";
   if (error_number != 0) {
     line += ": ";
@@ -31,43 +64,31 @@ int fail_with_write_error(int error_number) {
   }
   line += '\n';
   std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
-  return EXIT_FAILURE;
 }
 
+// Whoever runs the program, a shell script or a person, must be able to tell a lost report from
+// a good one: the exit status says so, and standard error says why.
+//
+// A failed write leaves std::cout bad, and a bad stream skips every later insertion without a
+// system call, so errno still holds the reason for that failure when the report is done.
+//
 // Some file systems (NFS, many FUSE ones) accept every write and report a lost one only when the
-// descriptor is closed, so standard output is closed here and the result checked. std::cout writes
-// through C's stdout, and both would otherwise be flushed once more at exit: detaching std::cout's
-// buffer makes that flush a no-op, and fclose takes stdout off the list that exit flushes.
-bool close_standard_output() {
+// descriptor is closed, so standard output is closed here and the result checked. std::cout
+// writes through C's stdout, and both would otherwise be flushed once more at exit: detaching
+// std::cout's buffer makes that flush a no-op, and fclose takes stdout off the list that exit
+// flushes.
+int finish_report() {
+  if (!std::cout) {
+    complain(errno);
+    return EXIT_FAILURE;
+  }
   std::cout.rdbuf(nullptr);
-  return std::fclose(stdout) == 0;
-}
-
-}  // namespace
-
-int main() {
-  constexpr std::int32_t count = 5;
-  std::int32_t numbers[count] = {7, 3, 9, 4, 2};
-  NameSlot names[count] = {"joe", "mary", "frank", "martha", "bill"};
-
-  // A failed write leaves std::cout bad, and a bad stream skips every later insertion without a
-  // system call, so errno still holds the reason for that first failure when the report is done.
   errno = 0;
-
-  std::cout << "Before sort" << std::endl;
-  print_numbers(numbers, count);
-  sort_numbers(numbers, count);
-  std::cout << "After sort" << std::endl;
-  print_numbers(numbers, count);
-
-  std::cout << "Now the names" << std::endl;
-  print_names(names, count);
-  sort_names(names, count);
-  std::cout << "Now the names sorted" << std::endl;
-  print_names(names, count);
-
-  if (!std::cout || !close_standard_output()) {
-    return fail_with_write_error(errno);
+  if (std::fclose(stdout) != 0) {
+    complain(errno);
+    return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;
 }
+
+}  // namespace

@@ -1,7 +1,7 @@
 # bubble_demo_harden(TARGET): the hardening that Debian gives its own packages, added to an
 # interface target that the project's targets link. Each flag goes where the toolchain and the
-# target take it, decided from what CMake already knows rather than by test compiles, which took
-# the run command's configure from 0.6 s to 2.0 s (`time cmake --preset release`, fresh clone).
+# target take it, decided from what CMake already knows rather than by test compiles, each of
+# which would add a compile and a link to every configure, the run command's included.
 function(bubble_demo_harden target)
   if(MSVC)
     # The stack protector (/GS) and address space randomisation are on by default.

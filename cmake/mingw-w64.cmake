@@ -19,6 +19,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 set(BUBBLE_DEMO_EMULATOR_PACKAGE wine64)
 find_program(BUBBLE_DEMO_WINE NAMES wine64 wine PATHS /usr/lib/wine)
+# Wine keeps its prefix, its own Windows installation, in the build folder, and is quiet.
 if(BUBBLE_DEMO_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${BUBBLE_DEMO_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR
+      env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all ${BUBBLE_DEMO_WINE})
 endif()

@@ -42,11 +42,11 @@ std::int32_t random_number(std::mt19937& rng) {
 }
 
 // A small alphabet makes shared prefixes and equal names common; it holds both cases and a byte
-// above 127, and lengths run from empty to the full nine characters.
+// above 127, and lengths run from empty to all ten characters, a slot without a terminator.
 Slot random_name(std::mt19937& rng) {
   static constexpr std::array<char, 6> kAlphabet = {'a', 'b', 'A', 'Z', '~', '\xe9'};
   Slot slot{};
-  const auto length = std::uniform_int_distribution<std::size_t>(0, NAME_SLOT_WIDTH - 1)(rng);
+  const auto length = std::uniform_int_distribution<std::size_t>(0, NAME_SLOT_WIDTH)(rng);
   for (std::size_t i = 0; i < length; ++i) {
     slot.at(i) =
         kAlphabet.at(std::uniform_int_distribution<std::size_t>(0, kAlphabet.size() - 1)(rng));
@@ -54,10 +54,12 @@ Slot random_name(std::mt19937& rng) {
   return slot;
 }
 
+// Each name up to its terminator or the slot's end, whichever comes first.
 std::string describe(const std::vector<Slot>& table) {
   std::string text;
   for (const Slot& slot : table) {
-    text += '"' + std::string(slot.data()) + "\" ";
+    const std::string whole(slot.begin(), slot.end());
+    text += '"' + whole.substr(0, whole.find('\0')) + "\" ";
   }
   return text;
 }
