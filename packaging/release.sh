@@ -19,6 +19,6 @@ if [[ -z $version ]]; then
 fi
 
 tarball=bubble-demo-$version.tar.gz
-git -C "$source_dir" archive --format=tar --prefix="bubble-demo-$version/" "$commit" |
+git -C "$source_dir" -c tar.umask=0022 archive --format=tar --prefix="bubble-demo-$version/" "$commit" |
   gzip -9n >"$tarball"
 echo "release.sh: wrote $tarball from $(git -C "$source_dir" rev-parse --short "$commit")"
