@@ -5,10 +5,16 @@
 #   bench/startup.sh           20 rounds of 100 timed runs of each program
 #   bench/startup.sh --quick   2 rounds of 10: enough to show that it works, not to quote
 #
-# Prints the callgrind instruction count of a whole run, the median wall time, the peak resident
-# memory and the ratios to the floor. It fails when a run costs more than three times the floor's
-# instructions: callgrind counts them exactly for a given binary and environment, so that is a
-# measurement, not a timing. The other figures are reported and never judged.
+# Both programs run with an empty environment (env -i), whatever the caller's: a static glibc
+# program reads every environment variable at start, at the same cost in both, so the caller's
+# environment would move the ratio. Prints callgrind's instruction count of a whole run, the
+# median wall time and the peak resident memory of each, their ratios, and the difference in
+# instructions, split by callgrind's inclusive counts into the C++ runtime's stream start-up
+# (std::ios_base::Init), the program's own work (main) and the rest (start and exit).
+#
+# It fails when the difference is over the budget that bench/README.md sets: callgrind counts
+# instructions exactly for a given binary and environment, so that is a measurement, not a
+# timing. The other figures are reported and never judged.
 #
 # It builds both programs in the bench build, so it needs what that build needs (GoogleTest and
 # Google Benchmark) as well as valgrind, hyperfine and GNU time; on Debian: apt-get install
@@ -41,41 +47,67 @@ if ! cmp -s <("$program") <("$floor"); then
   exit 1
 fi
 
-instructions() {
-  { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" >/dev/null; } 2>&1 |
-    awk '/Collected/ { print $NF }'
+budget=$(sed -n 's/^\*\*Budget:\*\* .* \([0-9][0-9,]*\) instructions.*/\1/p' bench/README.md | tr -d ,)
+if [[ -z $budget ]]; then
+  echo "startup.sh: bench/README.md sets no **Budget:** line" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# callgrind's profile of one run in the empty environment, and its total instructions.
+profile() {
+  env -i "$(command -v valgrind)" --tool=callgrind --callgrind-out-file="$work/$2" "$1" \
+    >/dev/null 2>"$work/$2.log"
+  awk '/Collected/ { print $NF }' "$work/$2.log"
+}
+# The inclusive instructions of a function in a profile, by its name as callgrind_annotate
+# shows it.
+inclusive() {
+  callgrind_annotate --inclusive=yes "$work/$1" |
+    awk -v name="???:$2" '$3 == name || $2 == name { gsub(/,/, "", $1); print $1; exit }'
 }
 
-peak_kib() { { /usr/bin/time -f %M "$1" >/dev/null; } 2>&1; }
+peak_kib() { { env -i /usr/bin/time -f %M "$1" >/dev/null; } 2>&1; }
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # The rounds alternate which program goes first, so that a drift in the machine's load falls on
 # both alike; each round yields one median per program, and the figure is the median of those.
-csv=$(mktemp)
-trap 'rm -f "$csv"' EXIT
+hyperfine_path=$(command -v hyperfine)
 floor_medians=()
 program_medians=()
 for ((round = 0; round < rounds; round++)); do
   if ((round % 2 == 0)); then order=("$floor" "$program"); else order=("$program" "$floor"); fi
-  hyperfine --shell=none --warmup 5 --runs "$runs" --export-csv "$csv" "${order[@]}" >/dev/null 2>&1
-  floor_medians+=("$(awk -F, -v c="$floor" '$1 == c { print $4 }' "$csv")")
-  program_medians+=("$(awk -F, -v c="$program" '$1 == c { print $4 }' "$csv")")
+  env -i "$hyperfine_path" --shell=none --warmup 5 --runs "$runs" --export-csv "$work/times.csv" \
+    "${order[@]}" >/dev/null 2>&1
+  floor_medians+=("$(awk -F, -v c="$floor" '$1 == c { print $4 }' "$work/times.csv")")
+  program_medians+=("$(awk -F, -v c="$program" '$1 == c { print $4 }' "$work/times.csv")")
 done
 
-floor_instructions=$(instructions "$floor")
-program_instructions=$(instructions "$program")
+floor_instructions=$(profile "$floor" floor.out)
+program_instructions=$(profile "$program" program.out)
+streams=$(inclusive program.out 'std::ios_base::Init::Init()')
+own=$(inclusive program.out main)
+difference=$((program_instructions - floor_instructions))
 awk -v fi="$floor_instructions" -v pi="$program_instructions" \
     -v fw="$(median "${floor_medians[@]}")" -v pw="$(median "${program_medians[@]}")" \
     -v fm="$(peak_kib "$floor")" -v pm="$(peak_kib "$program")" \
+    -v d="$difference" -v streams="$streams" -v own="$own" -v budget="$budget" \
     -v rounds="$rounds" -v runs="$runs" 'BEGIN {
-  printf "%-22s %12s %12s %8s %8s\n", "", "floor", "bubble-demo", "ratio", "target"
-  printf "%-22s %12d %12d %8.2f %8s\n", "instructions", fi, pi, pi / fi, "<= 3"
-  printf "%-22s %12.3f %12.3f %8.2f %8s\n", "median wall time (ms)", fw * 1000, pw * 1000, pw / fw, "<= 1.3"
-  printf "%-22s %12d %12d %8.2f\n", "peak resident (KiB)", fm, pm, pm / fm
-  printf "(wall time: median of %d alternating rounds of %d runs each)\n", rounds, runs
+  printf "%-26s %12s %12s %8s\n", "", "floor", "bubble-demo", "ratio"
+  printf "%-26s %12d %12d %8.2f\n", "instructions", fi, pi, pi / fi
+  printf "%-26s %12.3f %12.3f %8.2f\n", "median wall time (ms)", fw * 1000, pw * 1000, pw / fw
+  printf "%-26s %12d %12d %8.2f\n", "peak resident (KiB)", fm, pm, pm / fm
+  printf "\n"
+  printf "%-40s %12d   budget %d\n", "instructions over the floor", d, budget
+  printf "%-40s %12d\n", "  C++ stream start-up (ios_base::Init)", streams
+  printf "%-40s %12d\n", "  the program'"'"'s own work (main)", own
+  printf "%-40s %12d\n", "  the rest (start and exit)", d - streams - own
+  printf "(both programs with an empty environment; wall time: median of %d alternating rounds of %d runs each)\n", rounds, runs
 }'
-if ((program_instructions > 3 * floor_instructions)); then
-  echo "startup.sh: a run costs more than three times the floor's instructions" >&2
+if ((difference > budget)); then
+  echo "startup.sh: a run costs $difference instructions more than the floor, over the budget of $budget" >&2
   exit 1
 fi
