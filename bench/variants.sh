@@ -28,11 +28,13 @@ hardening="-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection
 relro_now="-Wl,-z,relro,-z,now"
 static="-static -Wl,--gc-sections"
 
+# Each program runs with an empty environment, as in startup.sh, which a static program would
+# otherwise pay for by the variable.
 instructions() {
-  { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" >/dev/null; } 2>&1 |
+  { env -i "$(command -v valgrind)" --tool=callgrind --callgrind-out-file=/dev/null "$1" >/dev/null; } 2>&1 |
     awk '/Collected/ { print $NF }'
 }
-peak_kib() { { /usr/bin/time -f %M "$1" >/dev/null; } 2>&1; }
+peak_kib() { { env -i /usr/bin/time -f %M "$1" >/dev/null; } 2>&1; }
 
 printf '%-44s %12s %10s %10s\n' "" instructions "size (B)" "peak (KiB)"
 # row NAME COMPILE_FLAGS LINK_FLAGS
