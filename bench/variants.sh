@@ -52,7 +52,9 @@ row() {
     "$(stat -c %s "$program")" "$(peak_kib "$program")"
 }
 
-gcc -O2 -static bench/floor.c -o "$work/floor"
+# The floor's lines, as the bench build makes them from the expected report.
+awk '{ printf "\"%s\\n\",\n", $0 }' tests/expected_report.txt >"$work/report_lines.h"
+gcc -O2 -static -I "$work" bench/floor.c -o "$work/floor"
 printf '%-44s %12d %10d %10d\n' "the floor (bench/floor.c, static)" \
   "$(instructions "$work/floor")" "$(stat -c %s "$work/floor")" "$(peak_kib "$work/floor")"
 row "dynamic (g++'s defaults)" "" ""
