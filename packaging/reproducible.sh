@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Checks that the packages are reproducible and lintian-clean, as a distribution checks them:
 # `cmake --workflow --preset package` runs in three fresh clones of HEAD, at different paths and
-# different times. The first two, under umask 022, must give byte-identical packages. The third,
-# under umask 002 (many distributions' default for users), must give a .deb with no lintian tag at
-# all, an identical tarball, and a .deb whose three members are identical: CPack copies each
-# member's mode into the .deb's ar index from the file it wrote, which the umask decides, so only
-# those three mode fields (100664 against 100644) may differ.
+# different times. The first two, under umask 022, must give byte-identical packages (.deb, .rpm
+# and tarball). The third, under umask 002 (many distributions' default for users), must give a
+# .deb with no lintian tag at all, an identical tarball, and a .deb whose three members are
+# identical: CPack copies each member's mode into the .deb's ar index from the file it wrote,
+# which the umask decides, so only those three mode fields (100664 against 100644) may differ.
 #
 #   packaging/reproducible.sh
 #
@@ -49,7 +49,7 @@ first=$work/first/build/package/packages
 second=$work/second/at/another/path/build/package/packages
 loose=$work/umask-002/build/package/packages
 failures=0
-for package in "$first"/*.deb "$first"/*.tar.gz; do
+for package in "$first"/*.deb "$first"/*.rpm "$first"/*.tar.gz; do
   same "$package" "$second/${package##*/}" || failures=$((failures + 1))
 done
 
