@@ -3,9 +3,12 @@
 # `sh -c` in a fresh folder, and the case checks what the program wrote, its exit status and its
 # standard error.
 #
-#   report_test.sh CASE
+#   report_test.sh CASE                runs one case
+#   report_test.sh --list [NEED]       names every case, or every case that needs NEED
+#   report_test.sh --skipped-on KIND   names the cases that a target of KIND cannot hold, and why
 #
-# CTest runs each case as a test of its own (tests/CMakeLists.txt), with this environment:
+# Each case is a function `case_NAME`, and --list finds them all: CTest runs each as a test of its
+# own, `report.NAME` (tests/CMakeLists.txt), with this environment:
 #   BUBBLE_DEMO      the program; for a cross build, a script that starts it under its emulator
 #   EXPECTED_REPORT  the file that holds the report, tests/expected_report.txt
 #   STRACE           strace, where it is installed; empty where it is not
@@ -16,19 +19,6 @@
 
 # shellcheck disable=SC2016 # a case's line is expanded by the shell that runs it, not by this one
 set -u
-
-case_name=${1:?usage: report_test.sh CASE}
-work=$(mktemp -d)
-trap 'exec 3>&-; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-export BUBBLE_DEMO STRACE
-
-# A Windows program's C runtime writes text mode, which ends every line with CR LF.
-eol='\n'
-if [ "$TARGET_KIND" = wine ]; then
-  eol='\r\n'
-fi
-awk -v eol="$eol" '{ printf "%s" eol, $0 }' "$EXPECTED_REPORT" >expected
 
 skip() {
   printf 'SKIPPED: %s\n' "$*"
@@ -51,6 +41,10 @@ fail() {
 # the background and is waited for, because a shell reports a foreground command's end by a
 # signal on its own standard error, which here is the line's.
 run() {
+  if [ "$mode" != run ]; then
+    echo "report_test.sh: case $case_name runs the program before it says what it needs" >&2
+    exit 2
+  fi
   line=$1
   rm -f fifo
   mkfifo fifo
@@ -135,26 +129,56 @@ expect_signal() {
   expect_no_error_output
 }
 
-# What each condition needs, where a system or a target may lack it.
-needs_strace() {
-  [ "$TARGET_KIND" = native ] || skip "strace cannot trace a program that runs under an emulator"
-  [ -n "$STRACE" ] || skip "strace is not installed"
-  "$STRACE" -o /dev/null true 2>strace-error ||
-    skip "strace cannot trace here (ptrace denied?): $(cat strace-error)"
+# needs WHAT...: the first line of every case, naming what the case needs beyond a POSIX system
+# and the program: strace, dev_full, SIGPIPE, SIGXFSZ or env_block_signal. Where the target or
+# this system lacks one, the case is skipped with the reason.
+needs() {
+  for need in "$@"; do
+    case $need in
+      strace | dev_full | SIGPIPE | SIGXFSZ | env_block_signal) ;;
+      *)
+        echo "report_test.sh: case $case_name needs $need, which is none of those known" >&2
+        exit 2 ;;
+    esac
+    why=$(target_lacks "$need")
+    case $mode in
+      list) [ "$need" != "$listed_need" ] || echo "$case_name" ;;
+      skipped-on) [ -z "$why" ] || { printf '%s\t%s\n' "$case_name" "$why" && exit 0; } ;;
+      *)
+        [ -n "$why" ] || why=$(system_lacks "$need")
+        [ -z "$why" ] || skip "$why" ;;
+    esac
+  done
+  [ "$mode" = run ] || exit 0
 }
-needs_dev_full() {
-  [ -w /dev/full ] || skip "this system has no /dev/full"
+
+# Why a target of kind TARGET_KIND can never give a case NEED: the skips that are by design.
+target_lacks() {
+  case $1:$TARGET_KIND in
+    strace:qemu | strace:wine) echo "strace cannot trace a program that runs under an emulator" ;;
+    SIG*:wine) echo "Windows has no $1" ;;
+  esac
 }
-# Windows has no SIGPIPE and no SIGXFSZ; the line must start with the signal at its default
-# action, which a shell cannot restore once its parent has ignored it.
-needs_signal() {
-  [ "$TARGET_KIND" != wine ] || skip "Windows has no SIG$1"
-  sh -c "kill -s $1 \$\$; exit 0" &
-  wait $! || return 0
-  skip "SIG$1 is ignored or blocked where the tests were started"
-}
-needs_env_block_signal() {
-  env --block-signal=PIPE true 2>/dev/null || skip "env cannot block a signal (GNU env can)"
+
+# Why this system cannot give NEED, where the target could.
+system_lacks() {
+  case $1 in
+    strace)
+      if [ -z "$STRACE" ]; then
+        echo "strace is not installed"
+      elif ! "$STRACE" -o /dev/null true 2>strace-error; then
+        echo "strace cannot trace here (ptrace denied?): $(cat strace-error)"
+      fi ;;
+    dev_full) [ -w /dev/full ] || echo "this system has no /dev/full" ;;
+    # The line must start with the signal at its default action, which a shell cannot restore
+    # once its parent has ignored it.
+    SIG*)
+      sh -c "kill -s ${1#SIG} \$\$; exit 0" &
+      wait $! || return 0
+      echo "$1 is ignored or blocked where the tests were started" ;;
+    env_block_signal)
+      env --block-signal=PIPE true 2>/dev/null || echo "env cannot block a signal (GNU env can)" ;;
+  esac
 }
 
 # strace, quiet, in front of the program: LeakSanitizer cannot run under ptrace, so leaks are
@@ -173,103 +197,172 @@ whole_writes() {
 # ulimit counts in blocks of 512 bytes, so `out` starts with 462 bytes and leaves the program 50:
 # its fifth write is cut short inside line 5, and the next one fails.
 limited_file='ulimit -f 1; printf "%462s" "" >out; '
-printf '%462s' '' >want-out
-dd if=expected bs=50 count=1 2>/dev/null >>want-out
+limited_out() {
+  printf '%462s' ''
+  dd if=expected bs=50 count=1 2>/dev/null
+}
 
-case $case_name in
-  # The report is the same eight lines whatever the program is given.
-  PlainRun)
-    run '"$BUBBLE_DEMO"'
-    expect_report ;;
-  ArgumentsAreIgnored)
-    run '"$BUBBLE_DEMO" --help -v "" "9 8 7" "*"'
-    expect_report ;;
-  EmptyEnvironment)
-    run 'env -i "$BUBBLE_DEMO"'
-    expect_report ;;
-  OddEnvironment)
-    run 'LC_ALL=de_DE.UTF-8 LANG=tr_TR.UTF-8 POSIXLY_CORRECT=1 COLUMNS=3 TERM=dumb "$BUBBLE_DEMO"'
-    expect_report ;;
-  StandardInputClosed)
-    run '"$BUBBLE_DEMO" <&-'
-    expect_report ;;
-  StandardInputNoisy)
-    run 'printf "7\n3\n--help\nq\n\004\033[A\377\n" | "$BUBBLE_DEMO"'
-    expect_report ;;
+# The report is the same eight lines whatever the program is given.
+case_PlainRun() {
+  needs
+  run '"$BUBBLE_DEMO"'
+  expect_report
+}
+case_ArgumentsAreIgnored() {
+  needs
+  run '"$BUBBLE_DEMO" --help -v "" "9 8 7" "*"'
+  expect_report
+}
+case_EmptyEnvironment() {
+  needs
+  run 'env -i "$BUBBLE_DEMO"'
+  expect_report
+}
+case_OddEnvironment() {
+  needs
+  run 'LC_ALL=de_DE.UTF-8 LANG=tr_TR.UTF-8 POSIXLY_CORRECT=1 COLUMNS=3 TERM=dumb "$BUBBLE_DEMO"'
+  expect_report
+}
+case_StandardInputClosed() {
+  needs
+  run '"$BUBBLE_DEMO" <&-'
+  expect_report
+}
+case_StandardInputNoisy() {
+  needs
+  run 'printf "7\n3\n--help\nq\n\004\033[A\377\n" | "$BUBBLE_DEMO"'
+  expect_report
+}
 
-  # A reader of a pipe gets each line as soon as it is complete: every line leaves the program in
-  # exactly one write of its own.
-  EachReportLineIsOneWriteToAPipe)
-    needs_strace
-    run "$traced"' -e trace=write -e signal=none -s 100 -o trace "$BUBBLE_DEMO"'
-    expect_report
-    whole_writes 1 expected >want-writes
-    writes_to 1 >writes
-    expect_file writes want-writes "the writes to standard output are not one a line of the report" ;;
-  # Several programs may share one standard error; a message in pieces could be torn apart.
-  WriteErrorIsOneWriteToStandardError)
-    needs_strace
-    needs_dev_full
-    run "$traced"' -e trace=write -e signal=none -s 100 -o trace "$BUBBLE_DEMO" >/dev/full'
-    expect_write_error 'No space left on device'
-    whole_writes 2 want-stderr >want-writes
-    writes_to 2 >writes
-    expect_file writes want-writes "the write error is not one write to standard error" ;;
+# A reader of a pipe gets each line as soon as it is complete: every line leaves the program in
+# exactly one write of its own.
+case_EachReportLineIsOneWriteToAPipe() {
+  needs strace
+  run "$traced"' -e trace=write -e signal=none -s 100 -o trace "$BUBBLE_DEMO"'
+  expect_report
+  whole_writes 1 expected >want-writes
+  writes_to 1 >writes
+  expect_file writes want-writes "the writes to standard output are not one a line of the report"
+}
+# Several programs may share one standard error; a message in pieces could be torn apart.
+case_WriteErrorIsOneWriteToStandardError() {
+  needs strace dev_full
+  run "$traced"' -e trace=write -e signal=none -s 100 -o trace "$BUBBLE_DEMO" >/dev/full'
+  expect_write_error 'No space left on device'
+  whole_writes 2 want-stderr >want-writes
+  writes_to 2 >writes
+  expect_file writes want-writes "the write error is not one write to standard error"
+}
 
-  # A report that standard output cannot take is never passed off as a success.
-  DeviceFull)
-    needs_dev_full
-    run '"$BUBBLE_DEMO" >/dev/full'
-    expect_write_error 'No space left on device' ;;
-  StandardOutputClosed)
-    run '"$BUBBLE_DEMO" >&-'
-    expect_write_error 'Bad file descriptor' ;;
-  PipeWithoutReaderSigpipeIgnored)
-    needs_signal PIPE
-    run 'trap "" PIPE; "$BUBBLE_DEMO" >&3'
-    expect_write_error 'Broken pipe' ;;
-  # A shell can ignore a signal but not block it; GNU env can.
-  PipeWithoutReaderSigpipeBlocked)
-    needs_signal PIPE
-    needs_env_block_signal
-    run 'env --block-signal=PIPE "$BUBBLE_DEMO" >&3'
-    expect_write_error 'Broken pipe' ;;
-  # `exec`, so that the status is the program's own end and not the shell's report of it.
-  PipeWithoutReaderEndsBySigpipe)
-    needs_signal PIPE
-    run 'exec "$BUBBLE_DEMO" >&3'
-    expect_signal PIPE ;;
-  FileSizeLimitSigxfszIgnored)
-    needs_signal XFSZ
-    run 'trap "" XFSZ; '"$limited_file"'"$BUBBLE_DEMO" >>out'
-    expect_write_error 'File too large'
-    expect_file out want-out "out is not its 462 spaces and the report's first 50 bytes" ;;
-  FileSizeLimitEndsBySigxfsz)
-    needs_signal XFSZ
-    run "$limited_file"'exec "$BUBBLE_DEMO" >>out'
-    expect_signal XFSZ
-    expect_file out want-out "out is not its 462 spaces and the report's first 50 bytes" ;;
-  # Some file systems (NFS, many FUSE ones) report a lost write only when the file is closed.
-  # -P keeps the injected failure to the calls on the output file, so that the loader's own
-  # closes of the libraries it maps still succeed.
-  CloseFails)
-    needs_strace
-    run "$traced"' -o /dev/null -P "$PWD/out" -e trace=close -e inject=close:error=EIO "$BUBBLE_DEMO" >out'
-    expect_write_error 'Input/output error'
-    expect_file out expected "out is not the report in tests/expected_report.txt" ;;
-  # Nothing can report the failure then, but the status still says so.
-  StandardErrorClosedToo)
-    needs_dev_full
-    run '"$BUBBLE_DEMO" >/dev/full 2>&-'
-    expect_write_error nothing ;;
-  StandardErrorFullToo)
-    needs_dev_full
-    run '"$BUBBLE_DEMO" >/dev/full 2>/dev/full'
-    expect_write_error nothing ;;
+# A report that standard output cannot take is never passed off as a success.
+case_DeviceFull() {
+  needs dev_full
+  run '"$BUBBLE_DEMO" >/dev/full'
+  expect_write_error 'No space left on device'
+}
+case_StandardOutputClosed() {
+  needs
+  run '"$BUBBLE_DEMO" >&-'
+  expect_write_error 'Bad file descriptor'
+}
+case_PipeWithoutReaderSigpipeIgnored() {
+  needs SIGPIPE
+  run 'trap "" PIPE; "$BUBBLE_DEMO" >&3'
+  expect_write_error 'Broken pipe'
+}
+# A shell can ignore a signal but not block it; GNU env can.
+case_PipeWithoutReaderSigpipeBlocked() {
+  needs SIGPIPE env_block_signal
+  run 'env --block-signal=PIPE "$BUBBLE_DEMO" >&3'
+  expect_write_error 'Broken pipe'
+}
+# `exec`, so that the status is the program's own end and not the shell's report of it.
+case_PipeWithoutReaderEndsBySigpipe() {
+  needs SIGPIPE
+  run 'exec "$BUBBLE_DEMO" >&3'
+  expect_signal PIPE
+}
+case_FileSizeLimitSigxfszIgnored() {
+  needs SIGXFSZ
+  run 'trap "" XFSZ; '"$limited_file"'"$BUBBLE_DEMO" >>out'
+  expect_write_error 'File too large'
+  limited_out >want-out
+  expect_file out want-out "out is not its 462 spaces and the report's first 50 bytes"
+}
+case_FileSizeLimitEndsBySigxfsz() {
+  needs SIGXFSZ
+  run "$limited_file"'exec "$BUBBLE_DEMO" >>out'
+  expect_signal XFSZ
+  limited_out >want-out
+  expect_file out want-out "out is not its 462 spaces and the report's first 50 bytes"
+}
+# Some file systems (NFS, many FUSE ones) report a lost write only when the file is closed.
+# -P keeps the injected failure to the calls on the output file, so that the loader's own
+# closes of the libraries it maps still succeed.
+case_CloseFails() {
+  needs strace
+  run "$traced"' -o /dev/null -P "$PWD/out" -e trace=close -e inject=close:error=EIO "$BUBBLE_DEMO" >out'
+  expect_write_error 'Input/output error'
+  expect_file out expected "out is not the report in tests/expected_report.txt"
+}
+# Nothing can report the failure then, but the status still says so.
+case_StandardErrorClosedToo() {
+  needs dev_full
+  run '"$BUBBLE_DEMO" >/dev/full 2>&-'
+  expect_write_error nothing
+}
+case_StandardErrorFullToo() {
+  needs dev_full
+  run '"$BUBBLE_DEMO" >/dev/full 2>/dev/full'
+  expect_write_error nothing
+}
 
-  *)
-    echo "report_test.sh: no case named $case_name" >&2
-    exit 2 ;;
+# Every case: each function whose name begins with case_, however it is indented or spaced.
+all_cases() {
+  sed -n 's/^[[:space:]]*case_\([^[:space:](]*\)[[:space:]]*().*/\1/p' "$0"
+}
+
+# Each case states what it needs before anything else; in these modes it stops there.
+each_case() {
+  for case_name in $(all_cases); do
+    (case_"$case_name") || exit 2
+  done
+}
+
+mode=run
+case ${1:?usage: report_test.sh CASE | --list [NEED] | --skipped-on KIND} in
+  --list)
+    mode=list
+    listed_need=${2:-}
+    if [ -z "$listed_need" ]; then
+      all_cases
+    else
+      TARGET_KIND=native each_case
+    fi
+    exit ;;
+  --skipped-on)
+    mode=skipped-on
+    TARGET_KIND=${2:?usage: report_test.sh --skipped-on KIND}
+    each_case
+    exit ;;
 esac
 
+case_name=$1
+if ! all_cases | grep -qx "$case_name"; then
+  echo "report_test.sh: no case named $case_name" >&2
+  exit 2
+fi
+work=$(mktemp -d)
+trap 'exec 3>&-; rm -rf "$work"' EXIT
+cd "$work" || exit 1
+export BUBBLE_DEMO STRACE
+
+# A Windows program's C runtime writes text mode, which ends every line with CR LF.
+eol='\n'
+if [ "$TARGET_KIND" = wine ]; then
+  eol='\r\n'
+fi
+awk -v eol="$eol" '{ printf "%s" eol, $0 }' "$EXPECTED_REPORT" >expected
+
+case_"$case_name"
 [ "$failures" -eq 0 ]
