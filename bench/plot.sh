@@ -6,12 +6,15 @@
 #
 #   bench/plot.sh [--quick] [SVG]   writes SVG, bench/sort_growth.svg unless another is named
 #
-# Builds sort_bench in the bench build first, so it needs what that build needs (GoogleTest and
+# Builds sort_bench in the bench build first (or takes it from the build that
+# BUBBLE_DEMO_BENCH_BUILD names), so it needs what that build needs (GoogleTest and
 # Google Benchmark) and gnuplot; on Debian: apt-get install libgtest-dev libbenchmark-dev
 # gnuplot-nox. --quick measures each case for 0.01 s instead of Google Benchmark's 0.5 s: enough
 # to show that the script still works, not to draw from.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# shellcheck source=bench/bench_build.sh
+source bench/bench_build.sh
 
 min_time=()
 if [[ ${1:-} == --quick ]]; then
@@ -25,11 +28,10 @@ if ! command -v gnuplot >/dev/null; then
   exit 1
 fi
 
-cmake --preset bench >/dev/null
-cmake --build --preset bench --target sort_bench >/dev/null
+build=$(bench_build sort_bench)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build/bench/bench/sort_bench --benchmark_format=json "${min_time[@]}" >"$work/runs.json"
+"$build"/bench/sort_bench --benchmark_format=json "${min_time[@]}" >"$work/runs.json"
 
 # One data file a series, "count seconds" a line, from the JSON's one-key-a-line layout: a
 # benchmark named BM_SortNames/reversed/1024 goes to names-reversed.dat. The fitted complexity

@@ -16,11 +16,14 @@
 # instructions exactly for a given binary and environment, so that is a measurement, not a
 # timing. The other figures are reported and never judged.
 #
-# It builds both programs in the bench build, so it needs what that build needs (GoogleTest and
-# Google Benchmark) as well as valgrind, hyperfine and GNU time; on Debian: apt-get install
+# It builds both programs in the bench build (or takes them from the build that
+# BUBBLE_DEMO_BENCH_BUILD names), so it needs what that build needs (GoogleTest and Google
+# Benchmark) as well as valgrind, hyperfine and GNU time; on Debian: apt-get install
 # libgtest-dev libbenchmark-dev valgrind hyperfine time.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# shellcheck source=bench/bench_build.sh
+source bench/bench_build.sh
 
 rounds=20
 runs=100
@@ -38,10 +41,9 @@ if ((${#missing[@]} > 0)); then
   exit 1
 fi
 
-cmake --preset bench >/dev/null
-cmake --build --preset bench --target bubble-demo startup-floor >/dev/null
-program=build/bench/app/bubble-demo
-floor=build/bench/bench/startup-floor
+build=$(bench_build bubble-demo startup-floor)
+program=$build/app/bubble-demo
+floor=$build/bench/startup-floor
 if ! cmp -s <("$program") <("$floor"); then
   echo "startup.sh: the floor no longer writes bubble-demo's report" >&2
   exit 1

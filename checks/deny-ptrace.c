@@ -16,7 +16,7 @@
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
-    fprintf(stderr, "usage: deny-ptrace COMMAND [ARGUMENT...]\n");
+    (void)fprintf(stderr, "usage: deny-ptrace COMMAND [ARGUMENT...]\n");
     return 2;
   }
   struct sock_filter filter[] = {
@@ -28,10 +28,10 @@ int main(int argc, char* argv[]) {
   struct sock_fprog program = {sizeof filter / sizeof filter[0], filter};
   if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
       prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-    fprintf(stderr, "deny-ptrace: %s\n", strerror(errno));
+    (void)fprintf(stderr, "deny-ptrace: %s\n", strerror(errno));
     return 1;
   }
   execvp(argv[1], argv + 1);
-  fprintf(stderr, "deny-ptrace: %s: %s\n", argv[1], strerror(errno));
+  (void)fprintf(stderr, "deny-ptrace: %s: %s\n", argv[1], strerror(errno));
   return 127;
 }

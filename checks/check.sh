@@ -1,0 +1,297 @@
+#!/usr/bin/env bash
+# The project's checks beyond its tests: formatting, linters, the install, the packages and the
+# recipes, the release tarball, the start-up budget. None needs root. Each is a function
+# `check_NAME`, and --list finds them all:
+#
+#   checks/check.sh --list   names every check
+#   checks/check.sh NAME     runs one
+#
+# CTest runs each as the test `check.NAME` of the check build (`cmake --workflow --preset check`,
+# checks/CMakeLists.txt), with BUBBLE_DEMO_BUILD set to that build, which holds the release
+# program, the tests and the benchmarks, and DENY_PTRACE to the helper that denies ptrace, where
+# it is built. A check exits 0 when it passes, 1 when it fails, and 77 (which CTest counts as
+# skipped) with the reason when a tool it needs is missing: a missing tool never passes a check.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source_dir=$PWD
+
+# needs TOOL[:PACKAGE]...: skips the check unless every tool is on the PATH; PACKAGE is Debian's
+# package for it, where its name differs.
+needs() {
+  local tool missing=()
+  for tool in "$@"; do
+    command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
+  done
+  if ((${#missing[@]} > 0)); then
+    echo "SKIPPED: not installed; on Debian: apt-get install ${missing[*]}"
+    exit 77
+  fi
+}
+
+# needs_offline: skips the check unless a command can run with the network cut off, in a user
+# namespace of its own (as any user may where the kernel allows it).
+needs_offline() {
+  unshare -rn true 2>/dev/null ||
+    { echo "SKIPPED: cannot cut the network off here (unshare -rn)"; exit 77; }
+}
+
+# The project's own files of the given kinds, as git tracks them; in a tree without git, such as
+# the release tarball's, every such file outside the build folders.
+sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files "$@"
+  else
+    local patterns=() pattern
+    for pattern in "$@"; do patterns+=(-o -path "./$pattern"); done
+    find . -path ./build -prune -o -type f \( -false "${patterns[@]}" \) -print | sed 's|^\./||'
+  fi
+}
+
+# A build of the release program, with the tests and the benchmarks: the check build.
+build=${BUBBLE_DEMO_BUILD:-}
+expected_report=$source_dir/tests/expected_report.txt
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# prints_report COMMAND...: the command exits 0 having printed exactly the expected report.
+prints_report() {
+  "$@" >"$work/report"
+  cmp "$expected_report" "$work/report"
+}
+
+check_Formatting() {
+  needs clang-format
+  sources '*.cpp' '*.h' '*.c' | xargs -r clang-format --dry-run --Werror
+}
+
+check_ShellScripts() {
+  needs shellcheck
+  sources '*.sh' .ci/run packaging/debian/tests/report | xargs -r shellcheck
+}
+
+check_ManualPage() {
+  needs groff:groff-base mandoc
+  groff -man -ww -z app/bubble-demo.1
+  mandoc -Tlint -Wwarning app/bubble-demo.1
+}
+
+check_ClangTidy() {
+  needs clang-tidy
+  sources '*.cpp' | xargs -r -n1 -P"$(nproc)" clang-tidy -p "$build" --quiet
+}
+
+# clangd finds each source's compile commands through .clangd, as an editor does: the dev build's,
+# the bench build's for bench/ and the check build's for checks/; configuring them writes them.
+# It exits non-zero when it reports an error.
+check_Clangd() {
+  needs clangd
+  local preset
+  for preset in dev bench check; do
+    [[ $build -ef build/$preset ]] || cmake --preset "$preset" >/dev/null
+  done
+  local source
+  for source in $(sources '*.cpp' '*.h' '*.c'); do
+    clangd --check="$source" >"$work/clangd.log" 2>&1 || { cat "$work/clangd.log"; return 1; }
+  done
+}
+
+# A plain configure is an optimised build that writes its compile commands.
+check_PlainConfigure() {
+  cmake -S . -B "$work/plain" >/dev/null
+  grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$work/plain/CMakeCache.txt"
+  test -f "$work/plain/compile_commands.json"
+}
+
+# BUILD_TESTING=OFF builds no test and needs no GoogleTest.
+check_NoTestsWithoutBuildTesting() {
+  cmake -S . -B "$work/no-tests" -G Ninja -DBUILD_TESTING=OFF \
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >/dev/null
+  cmake --build "$work/no-tests" >/dev/null
+  if [[ -e $work/no-tests/tests ]]; then
+    echo "BUILD_TESTING=OFF still built the tests"
+    return 1
+  fi
+}
+
+# A plain install holds what every system wants, and none of Debian's own files; a configure that
+# only builds the program says nothing about packages.
+check_Install() {
+  cmake --install "$build" --prefix "$work/prefix" >/dev/null
+  prints_report "$work/prefix/bin/bubble-demo"
+  printf '%s\n' ./bin/bubble-demo ./share/doc/bubble-demo/LICENSE ./share/doc/bubble-demo/NEWS \
+    ./share/doc/bubble-demo/README.md ./share/man/man1/bubble-demo.1.gz |
+    diff - <(cd "$work/prefix" && find . -type f | sort)
+  if cmake --preset release -B "$work/release" 2>&1 | grep -i 'package'; then
+    echo "the release preset's configure speaks of packages"
+    return 1
+  fi
+}
+
+# The project's own packages: the program in each, hardened in the .deb; lintian and rpmlint
+# find nothing.
+check_Packages() {
+  needs dpkg-deb:dpkg rpmbuild:rpm lintian rpmlint readelf:binutils
+  local built=$work/package/packages
+  cmake --preset package -B "$work/package" >/dev/null
+  cmake --build "$work/package" >/dev/null
+  (cd "$work/package" && cpack -G 'DEB;RPM;TGZ' >/dev/null)
+  dpkg-deb -x "$built"/bubble-demo_*.deb "$work/deb"
+  prints_report "$work/deb/usr/bin/bubble-demo"
+  mkdir "$work/tgz"
+  tar -xzf "$built"/bubble-demo-*-Linux.tar.gz -C "$work/tgz"
+  prints_report "$work"/tgz/bubble-demo-*/bin/bubble-demo
+  rpm -qlp "$built"/bubble-demo-*.rpm | grep -qx /usr/share/man/man1/bubble-demo.1.gz
+  lintian -I --pedantic --fail-on error,warning,info,pedantic "$built"/bubble-demo_*.deb
+  rpmlint -c packaging/rpmlint-fedora.toml "$built"/bubble-demo-*.rpm | tee "$work/rpmlint.log"
+  grep -q ' 0 errors, 0 warnings' "$work/rpmlint.log"
+  # Position-independent, relocations read-only and bound at start, the stack protector linked in.
+  local program=$work/deb/usr/bin/bubble-demo
+  readelf -hW "$program" | grep -Eq 'Type: +DYN'
+  readelf -lW "$program" | grep -q GNU_RELRO
+  readelf -dW "$program" | grep -Eq 'FLAGS_1.*NOW'
+  readelf -sW --dyn-syms "$program" | grep -q __stack_chk_fail
+}
+
+check_PackagesAreReproducible() {
+  needs git lintian dpkg-parsechangelog:dpkg-dev rpmbuild:rpm
+  packaging/reproducible.sh
+}
+
+# release_tarball FOLDER: makes the release tarball of HEAD in FOLDER; prints its path.
+release_tarball() {
+  mkdir -p "$1"
+  (cd "$1" && "$source_dir/packaging/release.sh" >/dev/null)
+  echo "$1"/bubble-demo-*.tar.gz
+}
+
+# The release step gives the same tarball twice, holding the tracked files and no .git.
+check_ReleaseTarball() {
+  needs git gzip
+  local first second
+  first=$(release_tarball "$work/first")
+  sleep 1
+  second=$(release_tarball "$work/second")
+  cmp "$first" "$second"
+  tar -xzf "$first" -C "$work/first"
+  local tree
+  tree=$(echo "$work"/first/bubble-demo-*/)
+  test ! -e "$tree/.git"
+  diff <(git ls-files | sort) <(cd "$tree" && find . -type f | sed 's|^\./||' | sort)
+}
+
+# The tree in the release tarball builds and passes its tests with no .git and no network.
+check_ReleaseTarballBuildsOffline() {
+  needs git gzip
+  needs_offline
+  tar -xzf "$(release_tarball "$work")" -C "$work"
+  # shellcheck disable=SC2016 # expanded by the shell that runs it
+  unshare -rn bash -c 'cd "$1" && cmake --workflow --preset dev' offline "$work"/bubble-demo-*/
+}
+
+# debian_source: the release tarball unpacked as Debian's tools want it, with the recipe in
+# debian/; prints the tree's path.
+debian_source() {
+  local tarball version
+  tarball=$(release_tarball "$work/debian")
+  version=${tarball##*/bubble-demo-}
+  version=${version%.tar.gz}
+  cp "$tarball" "$work/debian/bubble-demo_$version.orig.tar.gz"
+  tar -xzf "$tarball" -C "$work/debian"
+  cp -r "$work/debian/bubble-demo-$version/packaging/debian" "$work/debian/bubble-demo-$version/"
+  echo "$work/debian/bubble-demo-$version"
+}
+
+# The release tarball built as Debian builds it, with its own tools and flags and the network
+# off, the tests run in its check step: every flag of dpkg-buildflags reaches the compiler, and
+# lintian finds nothing in the source package, its tests included, or the binary one. Where
+# BUBBLE_DEMO_KEEP_DEBIAN_BUILD names a folder, the tree and the packages are left there.
+check_DebianRecipe() {
+  needs dpkg-buildpackage:dpkg-dev dh:debhelper blhc lintian
+  needs_offline
+  local tree
+  tree=$(debian_source)
+  (cd "$tree" && dpkg-checkbuilddeps) ||
+    { echo "SKIPPED: the recipe's Build-Depends are not installed (dpkg-checkbuilddeps)"; exit 77; }
+  (cd "$tree" && unshare -rn dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1 ||
+    { tail -n 50 "$work/build.log"; return 1; }
+  grep -q '100% tests passed' "$work/build.log"
+  blhc --debian --all "$work/build.log"
+  lintian -I --pedantic --fail-on error,warning,info,pedantic "$work"/debian/bubble-demo_*.changes
+  if [[ -n ${BUBBLE_DEMO_KEEP_DEBIAN_BUILD:-} ]]; then
+    mkdir -p "$BUBBLE_DEMO_KEEP_DEBIAN_BUILD"
+    cp -a "$work/debian/." "$BUBBLE_DEMO_KEEP_DEBIAN_BUILD"
+  fi
+}
+
+# The release tarball built as an RPM system builds it, the network off and the tests run in its
+# check step. Debian's rpm has none of Fedora's macros that strip a program into a debuginfo
+# package, so rpmlint's one warning on Debian is that the program is not stripped.
+check_RpmRecipe() {
+  needs rpmbuild:rpm rpmlint
+  needs_offline
+  local tarball
+  tarball=$(release_tarball "$work/rpm/SOURCES")
+  local tree=$work/tree
+  mkdir "$tree"
+  tar -xzf "$tarball" -C "$tree"
+  local recipe
+  recipe=$(echo "$tree"/bubble-demo-*/packaging/bubble-demo.spec)
+  unshare -rn rpmbuild -ba --nodeps --define "_topdir $work/rpm" "$recipe" \
+    >"$work/rpm/build.log" 2>&1 || { tail -n 50 "$work/rpm/build.log"; return 1; }
+  grep -q '100% tests passed' "$work/rpm/build.log"
+  rpmlint -c packaging/rpmlint-fedora.toml "$work"/rpm/RPMS/*/*.rpm "$work"/rpm/SRPMS/*.rpm \
+    "$recipe" | tee "$work/rpmlint.log"
+  if grep -E ': [EW]: ' "$work/rpmlint.log" | grep -v ': W: unstripped-binary-or-object /usr/bin/'; then
+    echo "rpmlint finds more than the one warning that Debian's rpm gives"
+    return 1
+  fi
+}
+
+# Where ptrace is denied, as in many build sandboxes, exactly the report cases that need strace
+# skip and the rest pass. The release program is used, as a distribution builds without
+# sanitizers: LeakSanitizer needs ptrace itself, so a sanitizer build cannot run there at all.
+check_ReportWithPtraceDenied() {
+  needs strace
+  [[ -n ${DENY_PTRACE:-} ]] || { echo "SKIPPED: the helper that denies ptrace needs Linux"; exit 77; }
+  local case_name status
+  touch "$work/skipped"
+  for case_name in $(sh tests/report_test.sh --list); do
+    status=0
+    BUBBLE_DEMO=$build/app/bubble-demo EXPECTED_REPORT=$expected_report TARGET_KIND=native \
+      STRACE=$(command -v strace) "$DENY_PTRACE" sh tests/report_test.sh "$case_name" \
+      >"$work/case.log" 2>&1 || status=$?
+    ((status == 0 || status == 77)) || { cat "$work/case.log"; return 1; }
+    ((status != 77)) || echo "$case_name" >>"$work/skipped"
+  done
+  diff <(sh tests/report_test.sh --list strace) "$work/skipped" ||
+    { echo "with ptrace denied, the cases skipped are not the ones that need strace"; return 1; }
+}
+
+# The start-up benchmark's budget, from bench/README.md; the sort benchmark and the growth plot
+# still run.
+check_StartupBudget() {
+  needs valgrind hyperfine /usr/bin/time:time
+  BUBBLE_DEMO_BENCH_BUILD=$build bench/startup.sh --quick
+}
+
+check_SortBenchmark() {
+  "$build/bench/sort_bench" --benchmark_filter='/5$' --benchmark_min_time=0.01
+}
+
+check_GrowthPlot() {
+  needs gnuplot:gnuplot-nox
+  BUBBLE_DEMO_BENCH_BUILD=$build bench/plot.sh --quick "$work/sort_growth.svg"
+}
+
+# Every check: each function whose name begins with check_, however it is indented or spaced.
+all_checks() {
+  sed -n 's/^[[:space:]]*check_\([^[:space:](]*\)[[:space:]]*().*/\1/p' "${BASH_SOURCE[0]}"
+}
+
+case ${1:?usage: check.sh NAME | --list} in
+  --list) all_checks ;;
+  *)
+    all_checks | grep -qx "$1" || { echo "check.sh: no check named $1" >&2; exit 2; }
+    [[ -n $build ]] || { echo "check.sh: set BUBBLE_DEMO_BUILD to the check build" >&2; exit 2; }
+    "check_$1" ;;
+esac
