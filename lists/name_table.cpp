@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "bubble_sort.h"
+
 namespace {
 
 // Bounded by the slot, so a slot that lacks its terminator still prints only its own characters.
@@ -38,18 +40,39 @@ void print_names(const NameSlot* names, std::int32_t count, std::ostream& out) {
   out << std::endl;
 }
 
+namespace {
+
+template <typename Watch>
+void sort_watched(NameSlot* names, std::int32_t count, Watch& watch) {
+  bubble_sort(
+      count,
+      [names](std::int32_t left) {
+        return std::strncmp(names[left], names[left + 1], NAME_SLOT_WIDTH) > 0;
+      },
+      [names](std::int32_t left) {
+        NameSlot held{};
+        copy_slot(held, names[left]);
+        copy_slot(names[left], names[left + 1]);
+        copy_slot(names[left + 1], held);
+      },
+      watch);
+}
+
+}  // namespace
+
 void sort_names(NameSlot* names, std::int32_t count) {
-  NameSlot held{};
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (std::int32_t k = 1; k < count; ++k) {
-      if (std::strncmp(names[k - 1], names[k], NAME_SLOT_WIDTH) > 0) {
-        copy_slot(held, names[k - 1]);
-        copy_slot(names[k - 1], names[k]);
-        copy_slot(names[k], held);
-        exchanged = true;
-      }
-    }
+  Unwatched nobody;
+  sort_watched(names, count, nobody);
+}
+
+void sort_names(NameSlot* names, std::int32_t count, SortWatch& watch) {
+  sort_watched(names, count, watch);
+}
+
+std::size_t deciding_byte(const NameSlot& first, const NameSlot& second) {
+  std::size_t at = 0;
+  while (at < NAME_SLOT_WIDTH && first[at] == second[at] && first[at] != '\0') {
+    ++at;
   }
+  return at;
 }

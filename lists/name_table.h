@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iostream>
 
+#include "bubble_sort.h"
+
 // Bytes in one name slot.
 inline constexpr std::size_t NAME_SLOT_WIDTH = 10;
 
@@ -19,3 +21,10 @@ void print_names(const NameSlot* names, std::int32_t count, std::ostream& out = 
 // compared unsigned, keeping equal names in order; a slot that moves has zeros behind its name. A
 // count of 1 or less changes nothing.
 void sort_names(NameSlot* names, std::int32_t count);
+
+// The same sort, telling `watch` of every comparison and every pass.
+void sort_names(NameSlot* names, std::int32_t count, SortWatch& watch);
+
+// Where strncmp decides between two slots: the index of the first byte at which they differ or
+// both end, or NAME_SLOT_WIDTH when they hold the same ten bytes.
+std::size_t deciding_byte(const NameSlot& first, const NameSlot& second);

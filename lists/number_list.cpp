@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "bubble_sort.h"
+
 void print_numbers(const std::int32_t* values, std::int32_t count, std::ostream& out) {
   for (std::int32_t i = 0; i < count; ++i) {
     out << values[i] << ' ';
@@ -9,17 +11,24 @@ void print_numbers(const std::int32_t* values, std::int32_t count, std::ostream&
   out << std::endl;
 }
 
+namespace {
+
+// Every pass walks the whole list, not just its unsettled front: the demonstration shows the
+// textbook exchange sort, and the pass without an exchange is what ends it.
+template <typename Watch>
+void sort_watched(std::int32_t* values, std::int32_t count, Watch& watch) {
+  bubble_sort(
+      count, [values](std::int32_t left) { return values[left] > values[left + 1]; },
+      [values](std::int32_t left) { std::swap(values[left], values[left + 1]); }, watch);
+}
+
+}  // namespace
+
 void sort_numbers(std::int32_t* values, std::int32_t count) {
-  // Every pass walks the whole list, not just its unsettled front: the demonstration shows the
-  // textbook exchange sort, and the pass without an exchange is what ends it.
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (std::int32_t i = 0; i + 1 < count; ++i) {
-      if (values[i] > values[i + 1]) {
-        std::swap(values[i], values[i + 1]);
-        exchanged = true;
-      }
-    }
-  }
+  Unwatched nobody;
+  sort_watched(values, count, nobody);
+}
+
+void sort_numbers(std::int32_t* values, std::int32_t count, SortWatch& watch) {
+  sort_watched(values, count, watch);
 }
