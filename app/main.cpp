@@ -8,7 +8,7 @@
 #include <string>
 
 #include "name_table.h"
-#include "number_list.h"
+#include "report.h"
 
 namespace {
 
@@ -28,18 +28,7 @@ int main() {
   std::int32_t numbers[] = {7, 3, 9, 4, 2};
   NameSlot names[] = {"joe", "mary", "frank", "martha", "bill"};
 
-  std::cout << "Before sort" << std::endl;
-  print_numbers(numbers, count_of(numbers));
-  sort_numbers(numbers, count_of(numbers));
-  std::cout << "After sort" << std::endl;
-  print_numbers(numbers, count_of(numbers));
-
-  std::cout << "Now the names" << std::endl;
-  print_names(names, count_of(names));
-  sort_names(names, count_of(names));
-  std::cout << "Now the names sorted" << std::endl;
-  print_names(names, count_of(names));
-
+  write_report(std::cout, numbers, count_of(numbers), names, count_of(names));
   return finish_report();
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What linking and each hardening flag cost a run of bubble-demo: the program's three sources
+# What linking and each hardening flag cost a run of bubble-demo: the program's sources
 # compiled and linked in each way below with the release build's optimisation (g++ -O3), then one
 # run each under callgrind (instructions, exact for a given binary and environment) and GNU time
 # (peak resident memory), with the file's size. The floor, the static C program that makes the
@@ -41,7 +41,7 @@ printf '%-44s %12s %10s %10s\n' "" instructions "size (B)" "peak (KiB)"
 row() {
   local program=$work/program objects=()
   rm -f "$program" "$work"/*.o
-  for source in app/main.cpp lists/number_list.cpp lists/name_table.cpp; do
+  for source in app/*.cpp lists/*.cpp; do
     # shellcheck disable=SC2086 # each set of flags is a list of words
     g++ -std=c++17 -O3 -DNDEBUG -I lists $2 -c "$source" -o "$work/${source//\//-}.o"
     objects+=("$work/${source//\//-}.o")
