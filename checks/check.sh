@@ -255,10 +255,12 @@ check_ReportWithPtraceDenied() {
   [[ -n ${DENY_PTRACE:-} ]] || { echo "SKIPPED: the helper that denies ptrace needs Linux"; exit 77; }
   local case_name status
   touch "$work/skipped"
+  "$build/tests/error_texts" >"$work/error_texts"
   for case_name in $(sh tests/report_test.sh --list); do
     status=0
     BUBBLE_DEMO=$build/app/bubble-demo EXPECTED_REPORT=$expected_report TARGET_KIND=native \
-      STRACE=$(command -v strace) "$DENY_PTRACE" sh tests/report_test.sh "$case_name" \
+      ERROR_TEXTS=$work/error_texts STRACE=$(command -v strace) \
+      "$DENY_PTRACE" sh tests/report_test.sh "$case_name" \
       >"$work/case.log" 2>&1 || status=$?
     ((status == 0 || status == 77)) || { cat "$work/case.log"; return 1; }
     ((status != 77)) || echo "$case_name" >>"$work/skipped"

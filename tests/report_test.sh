@@ -11,8 +11,11 @@
 # own, `report.NAME` (tests/CMakeLists.txt), with this environment:
 #   BUBBLE_DEMO      the program; for a cross build, a script that starts it under its emulator
 #   EXPECTED_REPORT  the file that holds the report, tests/expected_report.txt
+#   ERROR_TEXTS      the target C library's text for each error a case provokes, a line each:
+#                    the error's name, a space and the text (tests/error_texts.cpp writes it)
 #   STRACE           strace, where it is installed; empty where it is not
-#   TARGET_KIND      native, qemu (another Linux architecture) or wine (Windows)
+#   TARGET_KIND      native, qemu (another Linux architecture), wine (Windows) or node
+#                    (WebAssembly)
 #
 # A case exits 0 when it passes, 1 when it fails, and 77 (which CTest counts as skipped) with
 # the reason when this system or target cannot give it the condition it needs.
@@ -103,14 +106,16 @@ expect_no_error_output() {
   [ -s stderr ] && fail "standard error is not empty" "$(outcome)"
 }
 
-# expect_write_error REASON: the status is 1, and standard error is the one line that gives
-# REASON (or no line at all, where REASON is "nothing", as when standard error cannot take it).
+# expect_write_error ERROR: the status is 1, and standard error is the one line that gives the
+# target C library's text for ERROR, such as ENOSPC (or no line at all, where ERROR is
+# "nothing", as when standard error cannot take it).
 expect_write_error() {
   expect_status 1
   if [ "$1" = nothing ]; then
     expect_no_error_output
   else
-    printf "bubble-demo: write error: %s$eol" "$1" >want-stderr
+    printf "bubble-demo: write error: %s$eol" "$(sed -n "s/^$1 //p" "$ERROR_TEXTS" | tr -d '\r')" \
+      >want-stderr
     expect_file stderr want-stderr "standard error is not the one line that gives the reason"
   fi
 }
@@ -130,12 +135,14 @@ expect_signal() {
 }
 
 # needs WHAT...: the first line of every case, naming what the case needs beyond a POSIX system
-# and the program: strace, dev_full, SIGPIPE, SIGXFSZ or env_block_signal. Where the target or
-# this system lacks one, the case is skipped with the reason.
+# and the program: strace, dev_full, SIGPIPE, SIGXFSZ, death_by_signal (the signal's default
+# action ends the program), closed_output (the program sees a descriptor closed) or
+# env_block_signal. Where the target or this system lacks one, the case is skipped with the
+# reason.
 needs() {
   for need in "$@"; do
     case $need in
-      strace | dev_full | SIGPIPE | SIGXFSZ | env_block_signal) ;;
+      strace | dev_full | SIGPIPE | SIGXFSZ | death_by_signal | closed_output | env_block_signal) ;;
       *)
         echo "report_test.sh: case $case_name needs $need, which is none of those known" >&2
         exit 2 ;;
@@ -156,7 +163,10 @@ needs() {
 target_lacks() {
   case $1:$TARGET_KIND in
     strace:qemu | strace:wine) echo "strace cannot trace a program that runs under an emulator" ;;
+    strace:node) echo "strace would trace node, not the program that node runs" ;;
     SIG*:wine) echo "Windows has no $1" ;;
+    death_by_signal:node) echo "node ignores SIGPIPE and SIGXFSZ, so the write fails instead" ;;
+    closed_output:node) echo "node opens /dev/null in place of a closed descriptor" ;;
   esac
 }
 
@@ -248,7 +258,7 @@ case_EachReportLineIsOneWriteToAPipe() {
 case_WriteErrorIsOneWriteToStandardError() {
   needs strace dev_full
   run "$traced"' -e trace=write -e signal=none -s 100 -o trace "$BUBBLE_DEMO" >/dev/full'
-  expect_write_error 'No space left on device'
+  expect_write_error ENOSPC
   whole_writes 2 want-stderr >want-writes
   writes_to 2 >writes
   expect_file writes want-writes "the write error is not one write to standard error"
@@ -258,39 +268,39 @@ case_WriteErrorIsOneWriteToStandardError() {
 case_DeviceFull() {
   needs dev_full
   run '"$BUBBLE_DEMO" >/dev/full'
-  expect_write_error 'No space left on device'
+  expect_write_error ENOSPC
 }
 case_StandardOutputClosed() {
-  needs
+  needs closed_output
   run '"$BUBBLE_DEMO" >&-'
-  expect_write_error 'Bad file descriptor'
+  expect_write_error EBADF
 }
 case_PipeWithoutReaderSigpipeIgnored() {
   needs SIGPIPE
   run 'trap "" PIPE; "$BUBBLE_DEMO" >&3'
-  expect_write_error 'Broken pipe'
+  expect_write_error EPIPE
 }
 # A shell can ignore a signal but not block it; GNU env can.
 case_PipeWithoutReaderSigpipeBlocked() {
   needs SIGPIPE env_block_signal
   run 'env --block-signal=PIPE "$BUBBLE_DEMO" >&3'
-  expect_write_error 'Broken pipe'
+  expect_write_error EPIPE
 }
 # `exec`, so that the status is the program's own end and not the shell's report of it.
 case_PipeWithoutReaderEndsBySigpipe() {
-  needs SIGPIPE
+  needs SIGPIPE death_by_signal
   run 'exec "$BUBBLE_DEMO" >&3'
   expect_signal PIPE
 }
 case_FileSizeLimitSigxfszIgnored() {
   needs SIGXFSZ
   run 'trap "" XFSZ; '"$limited_file"'"$BUBBLE_DEMO" >>out'
-  expect_write_error 'File too large'
+  expect_write_error EFBIG
   limited_out >want-out
   expect_file out want-out "out is not its 462 spaces and the report's first 50 bytes"
 }
 case_FileSizeLimitEndsBySigxfsz() {
-  needs SIGXFSZ
+  needs SIGXFSZ death_by_signal
   run "$limited_file"'exec "$BUBBLE_DEMO" >>out'
   expect_signal XFSZ
   limited_out >want-out
@@ -302,7 +312,7 @@ case_FileSizeLimitEndsBySigxfsz() {
 case_CloseFails() {
   needs strace
   run "$traced"' -o /dev/null -P "$PWD/out" -e trace=close -e inject=close:error=EIO "$BUBBLE_DEMO" >out'
-  expect_write_error 'Input/output error'
+  expect_write_error EIO
   expect_file out expected "out is not the report in tests/expected_report.txt"
 }
 # Nothing can report the failure then, but the status still says so.
