@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# What the page costs a learner: its size in bytes, which fails past the budget in
+# bench/README.md, and its time from opening to the first step drawn, in Chromium from disk,
+# which is reported and never judged.
+#
+#   bench/page.sh           the median of 21 openings
+#   bench/page.sh --quick   3 openings: enough to show that it works, not to quote
+#
+# Takes the page that PAGE names, or builds it in the wasm build (which needs emscripten). The
+# time needs Chromium and the test packages; on Debian: apt-get install chromium, then
+# npm ci --prefix web.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+runs=21
+if [[ ${1:-} == --quick ]]; then
+  runs=3
+fi
+
+page=${PAGE:-}
+if [[ -z $page ]]; then
+  cmake --preset wasm >/dev/null
+  cmake --build --preset wasm --target page >/dev/null
+  page=build/wasm/web/bubble-demo.html
+fi
+
+budget=$(sed -n 's/^\*\*Page budget:\*\* .* \([0-9][0-9,]*\) bytes.*/\1/p' bench/README.md | tr -d ,)
+if [[ -z $budget ]]; then
+  echo "page.sh: bench/README.md sets no **Page budget:** line" >&2
+  exit 1
+fi
+
+size=$(stat -c %s "$page")
+printf '%-40s %10d bytes   budget %d\n' "the page" "$size" "$budget"
+printf '%-40s %10d bytes\n' "  gzip -9" "$(gzip -9nc "$page" | wc -c)"
+if [[ -x ${CHROMIUM:-/usr/bin/chromium} && -d web/node_modules/puppeteer-core ]]; then
+  printf '%-40s %10s ms   (median of %d openings)\n' "opening to the first step drawn" \
+    "$(node web/first_step.mjs "$page" "$runs")" "$runs"
+else
+  echo "opening to the first step drawn: not measured without Chromium and npm ci --prefix web"
+fi
+
+if ((size > budget)); then
+  echo "page.sh: the page is $size bytes, over the budget of $budget in bench/README.md" >&2
+  exit 1
+fi

@@ -1,0 +1,52 @@
+# Puts the page together: web/page.html with its style, its script, the WebAssembly module, the
+# code of the sort's loop and the program's own data sets put in where their markers stand.
+#
+#   cmake -D source=TOP -D module=MODULE.js -D version=VERSION -D output=PAGE.html -P assemble.cmake
+
+file(READ ${source}/web/page.html page)
+file(READ ${source}/web/page.css style)
+file(READ ${source}/web/page.js script)
+file(READ ${module} module_script)
+
+# The loop as it stands in the source: the bubble_sort template, from its line to its last brace.
+file(READ ${source}/lists/bubble_sort.h header)
+string(REGEX MATCH "template <typename OutOfOrder[^\n]*\n[^\n]*\n(  [^\n]*\n|\n)*}\n" loop "${header}")
+if(NOT loop)
+  message(FATAL_ERROR "lists/bubble_sort.h has no bubble_sort template to show")
+endif()
+
+# escape_html(VARIABLE): the text of the variable, fit to stand in HTML and in its attributes.
+function(escape_html variable)
+  set(text "${${variable}}")
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  string(REPLACE "\"" "&quot;" text "${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+escape_html(loop)
+
+# The program's data sets, as its report prints them before the sort: lines 2 and 6.
+file(STRINGS ${source}/tests/expected_report.txt report)
+list(GET report 1 numbers)
+list(GET report 5 names)
+string(STRIP "${numbers}" numbers)
+string(STRIP "${names}" names)
+escape_html(numbers)
+escape_html(names)
+
+foreach(part IN ITEMS module_script script style)
+  if(${part} MATCHES "</script|</style")
+    message(FATAL_ERROR "${part} holds a closing tag that would end it early in the page")
+  endif()
+endforeach()
+
+string(REPLACE "<!-- version -->" "${version}" page "${page}")
+string(REPLACE "<!-- numbers -->" "${numbers}" page "${page}")
+string(REPLACE "<!-- names -->" "${names}" page "${page}")
+string(REPLACE "<!-- loop -->" "${loop}" page "${page}")
+# The module last, so that nothing in its text is taken for a marker.
+string(REPLACE "/* style */" "${style}" page "${page}")
+string(REPLACE "/* script */" "${script}" page "${page}")
+string(REPLACE "/* module */" "${module_script}" page "${page}")
+file(WRITE ${output} "${page}")

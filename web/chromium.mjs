@@ -1,0 +1,35 @@
+// Starts Debian's Chromium (or the one that CHROMIUM names) headless for the page's tests and
+// measurements, with a profile of its own that nothing else shares, and none of the background
+// connections that Chromium makes on its own.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export async function launchChromium() {
+  const profile = mkdtempSync(join(tmpdir(), 'bubble-demo-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    userDataDir: profile,
+    args: [
+      // Chromium's sandbox needs an unprivileged user; as root it cannot start with it.
+      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+      '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync',
+    ],
+  });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens the page, as a file, and waits until it has drawn its first step.
+export async function openPage(page, path, width) {
+  await page.setViewport({ width, height: 900 });
+  await page.goto(new URL(`file://${path}`).href);
+  await page.waitForFunction(() => performance.getEntriesByName('first-step-drawn').length > 0);
+}
