@@ -160,19 +160,28 @@ check_PackagesAreReproducible() {
 # release_tarball FOLDER: makes the release tarball of HEAD in FOLDER; prints its path.
 release_tarball() {
   mkdir -p "$1"
-  (cd "$1" && "$source_dir/packaging/release.sh" >/dev/null)
+  (cd "$1" && "$source_dir/packaging/release.sh" --tarball-only >/dev/null)
   echo "$1"/bubble-demo-*.tar.gz
 }
 
-# The release step gives the same tarball twice, holding the tracked files and no .git.
-check_ReleaseTarball() {
-  needs git gzip
-  local first second
-  first=$(release_tarball "$work/first")
-  sleep 1
-  second=$(release_tarball "$work/second")
-  cmp "$first" "$second"
-  tar -xzf "$first" -C "$work/first"
+# The release step gives the same tarball and page twice, the tarball holding the tracked files
+# and no .git.
+check_Release() {
+  needs git gzip emcc:emscripten node:nodejs
+  local folder
+  for folder in first second; do
+    mkdir "$work/$folder"
+    (cd "$work/$folder" && "$source_dir/packaging/release.sh" >/dev/null)
+    sleep 1
+  done
+  local file
+  for file in "$work"/first/bubble-demo-*; do
+    cmp "$file" "$work/second/${file##*/}"
+  done
+  local tarball
+  tarball=$(echo "$work"/first/bubble-demo-*.tar.gz)
+  test -s "${tarball%.tar.gz}.html"
+  tar -xzf "$tarball" -C "$work/first"
   local tree
   tree=$(echo "$work"/first/bubble-demo-*/)
   test ! -e "$tree/.git"

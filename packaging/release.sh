@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Makes the release tarball of a commit: bubble-demo-VERSION.tar.gz in the current folder, with
-# the version that the commit's CMakeLists.txt gives project(). It holds the commit's tracked
-# files and nothing else, under bubble-demo-VERSION/, each with the commit's time and in git's
-# fixed order, compressed without a name or time, so the same commit gives the same bytes.
+# Makes the release of a commit in the current folder: the tarball bubble-demo-VERSION.tar.gz
+# and the page bubble-demo-VERSION.html, with the version that the commit's CMakeLists.txt gives
+# project(). The tarball holds the commit's tracked files and nothing else, under
+# bubble-demo-VERSION/, each with the commit's time and in git's fixed order, compressed without
+# a name or time; the page is built from the tree in it. So the same commit gives the same bytes.
 #
-#   packaging/release.sh [COMMIT]   COMMIT defaults to HEAD; a release tag, such as v1.0.0
+#   packaging/release.sh [--tarball-only] [COMMIT]   COMMIT defaults to HEAD; a release tag,
+#                                                    such as v1.0.0
 #
-# Needs git and gzip.
+# Needs git and gzip, and for the page what the wasm preset needs (DEVELOPING.md).
 set -euo pipefail
 
+with_page=true
+if [[ ${1:-} == --tarball-only ]]; then
+  with_page=false
+  shift
+fi
 commit=${1:-HEAD}
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 version=$(git -C "$source_dir" show "$commit:CMakeLists.txt" |
@@ -22,3 +29,14 @@ tarball=bubble-demo-$version.tar.gz
 git -C "$source_dir" -c tar.umask=0022 archive --format=tar --prefix="bubble-demo-$version/" "$commit" |
   gzip -9n >"$tarball"
 echo "release.sh: wrote $tarball from $(git -C "$source_dir" rev-parse --short "$commit")"
+
+if [[ $with_page == true ]]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  tar -xzf "$tarball" -C "$work"
+  (cd "$work/bubble-demo-$version" &&
+    cmake --preset wasm -DBUBBLE_DEMO_BUILD_TESTS=OFF --no-warn-unused-cli >/dev/null &&
+    cmake --build --preset wasm --target page >/dev/null)
+  cp "$work/bubble-demo-$version/build/wasm/web/bubble-demo.html" "bubble-demo-$version.html"
+  echo "release.sh: wrote bubble-demo-$version.html"
+fi
