@@ -32,7 +32,7 @@ class SortWatch {
   SortWatch& operator=(const SortWatch&) = delete;
   SortWatch(SortWatch&&) = delete;
   SortWatch& operator=(SortWatch&&) = delete;
-  virtual ~SortWatch() = default;
+  virtual ~SortWatch();
 
   // Elements left and left + 1 were compared; when out_of_order, they have just been exchanged.
   virtual void compared(std::int32_t /*left*/, bool /*out_of_order*/) {}
