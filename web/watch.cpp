@@ -60,7 +60,7 @@ std::string error_json(std::string_view sentence, std::size_t from, std::size_t 
   return json;
 }
 
-// The error for a list of no items or too many, or an empty text where it has none.
+// The error for a data set of no items, or of more than the page shows.
 std::string count_error(const std::vector<Item>& items, std::string_view text, const char* kind) {
   if (items.empty()) {
     return error_json(std::string("The list is empty: type at least one ") + kind + ".", 0,
