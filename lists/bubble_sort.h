@@ -4,7 +4,9 @@
 
 // The one bubble sort behind both sorts. It makes passes over elements 0 to count - 1; a pass
 // compares each element with its right-hand neighbour and exchanges the two when they are out of
-// order. The sort ends after the first pass that exchanges nothing. It only knows positions:
+// order. The sort ends after the first pass that exchanges nothing. Every pass walks the whole
+// list, not just its unsettled front: the demonstration shows the textbook exchange sort, and
+// the pass without an exchange is what ends it. It only knows positions:
 // `out_of_order(left)` says whether elements left and left + 1 are out of order, and
 // `exchange(left)` exchanges them. `watch` is told of every step (see SortWatch).
 template <typename OutOfOrder, typename Exchange, typename Watch>
@@ -13,12 +15,12 @@ void bubble_sort(std::int32_t count, OutOfOrder out_of_order, Exchange exchange,
   do {
     exchanges = 0;
     for (std::int32_t left = 0; left + 1 < count; ++left) {
-      const bool swap = out_of_order(left);
-      if (swap) {
+      const bool must_exchange = out_of_order(left);
+      if (must_exchange) {
         exchange(left);
         ++exchanges;
       }
-      watch.compared(left, swap);
+      watch.compared(left, must_exchange);
     }
     watch.pass_ended(exchanges);
   } while (exchanges > 0);

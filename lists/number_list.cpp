@@ -13,8 +13,6 @@ void print_numbers(const std::int32_t* values, std::int32_t count, std::ostream&
 
 namespace {
 
-// Every pass walks the whole list, not just its unsettled front: the demonstration shows the
-// textbook exchange sort, and the pass without an exchange is what ends it.
 template <typename Watch>
 void sort_watched(std::int32_t* values, std::int32_t count, Watch& watch) {
   bubble_sort(
