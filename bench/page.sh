@@ -33,6 +33,15 @@ fi
 size=$(stat -c %s "$page")
 printf '%-40s %10d bytes   budget %d\n' "the page" "$size" "$budget"
 printf '%-40s %10d bytes\n' "  gzip -9" "$(gzip -9nc "$page" | wc -c)"
+# What the bytes are made of, where the module that the page was put together from lies beside it.
+module=$(dirname "$page")/watch-module.js
+if [[ -f $module ]]; then
+  module_size=$(stat -c %s "$module")
+  printf '%-40s %10d bytes\n' "  the C++ module, watch-module.js" "$module_size"
+  printf '%-40s %10d bytes\n' "    its WebAssembly, as base64" \
+    "$(grep -o 'base64,[A-Za-z0-9+/=]*' "$module" | sed 's/^base64,//' | tr -d '\n' | wc -c)"
+  printf '%-40s %10d bytes\n' "  the page's HTML, CSS, script and loop" $((size - module_size))
+fi
 if [[ -x ${CHROMIUM:-/usr/bin/chromium} && -d web/node_modules/puppeteer-core ]]; then
   printf '%-40s %10s ms   (median of %d openings)\n' "opening to the first step drawn" \
     "$(node web/first_step.mjs "$page" "$runs")" "$runs"

@@ -15,6 +15,26 @@ if(NOT loop)
   message(FATAL_ERROR "lists/bubble_sort.h has no bubble_sort template to show")
 endif()
 
+# The lines that the page lights, each found once here by what it says, so that a reworded loop
+# stops the build rather than the page: a role and its line's number, from 0, for each.
+set(loop_lines "")
+foreach(role_and_text IN ITEMS "compare=out_of_order(left);" "exchange=exchange(left);"
+                               "passEnd=watch.pass_ended" "loopEnd=while (exchanges > 0)")
+  string(REGEX REPLACE "=.*" "" role "${role_and_text}")
+  string(REGEX REPLACE "^[^=]*=" "" text "${role_and_text}")
+  string(FIND "${loop}" "${text}" at)
+  string(FIND "${loop}" "${text}" last REVERSE)
+  if(at EQUAL -1 OR NOT at EQUAL last)
+    message(FATAL_ERROR "The loop in lists/bubble_sort.h must have exactly one line with "
+                        "\"${text}\": the page lights that line at each step")
+  endif()
+  string(SUBSTRING "${loop}" 0 ${at} before)
+  string(REGEX MATCHALL "\n" breaks "${before}")
+  list(LENGTH breaks line)
+  string(APPEND loop_lines " ${role}:${line}")
+endforeach()
+string(STRIP "${loop_lines}" loop_lines)
+
 # escape_html(VARIABLE): the text of the variable, fit to stand in HTML and in its attributes.
 function(escape_html variable)
   set(text "${${variable}}")
@@ -45,6 +65,7 @@ string(REPLACE "<!-- version -->" "${version}" page "${page}")
 string(REPLACE "<!-- numbers -->" "${numbers}" page "${page}")
 string(REPLACE "<!-- names -->" "${names}" page "${page}")
 string(REPLACE "<!-- loop -->" "${loop}" page "${page}")
+string(REPLACE "<!-- loop lines -->" "${loop_lines}" page "${page}")
 # The module last, so that nothing in its text is taken for a marker.
 string(REPLACE "/* style */" "${style}" page "${page}")
 string(REPLACE "/* script */" "${script}" page "${page}")

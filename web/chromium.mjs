@@ -27,9 +27,10 @@ export async function launchChromium() {
   };
 }
 
-// Opens the page, as a file, and waits until it has drawn its first step.
-export async function openPage(page, path, width) {
-  await page.setViewport({ width, height: 900 });
+// Opens the page, as a file, and waits until it has drawn its first step; `touch` makes the
+// viewport a phone's, which takes taps.
+export async function openPage(page, path, width, touch = false) {
+  await page.setViewport({ width, height: 900, hasTouch: touch, isMobile: touch });
   await page.goto(new URL(`file://${path}`).href);
   await page.waitForFunction(() => performance.getEntriesByName('first-step-drawn').length > 0);
 }

@@ -63,8 +63,8 @@ afterEach(async () => {
   assert.deepEqual(errors, [], 'the page reported an error');
 });
 
-function open(width) {
-  return openPage(page, pagePath, width);
+function open(width, touch = false) {
+  return openPage(page, pagePath, width, touch);
 }
 
 async function press(key, times = 1) {
@@ -151,10 +151,16 @@ test('each comparison of names marks the byte at which strncmp decides', async (
   assert.equal(zeros, 7, 'joe\'s slot shows its seven zero bytes');
 });
 
+// The number of steps in the run on show, as the page counts them.
+async function stepsInRun() {
+  return Number((await shown()).step.split(' of ')[1]);
+}
+
 test('every step marks the one line of the loop at work', async () => {
   await tabTo('#first');
   const kinds = new Set();
-  for (;;) {
+  const steps = await stepsInRun();
+  for (let at = 1; at <= steps; ++at) {
     await press('ArrowRight');
     const now = await shown();
     assert.equal(now.atWork.length, 1, `one line at work at step ${now.step}`);
@@ -164,7 +170,6 @@ test('every step marks the one line of the loop at work', async () => {
     else if (/are sorted/.test(now.sentence)) assert.match(line, /while \(exchanges > 0\)/);
     else assert.match(line, /watch\.pass_ended/);
     kinds.add(line);
-    if (now.step === '25 of 25') break;
   }
   assert.equal(kinds.size, 4, 'the exchange, the comparison, the pass\'s end and the loop\'s');
 });
@@ -179,7 +184,8 @@ test('stepping back gives the very state before, by step and by pass', async () 
   assert.deepEqual(await shown(), before);
   await press('PageDown');
   await press('PageUp');
-  assert.match((await shown()).sentence, /^Pass 1 ends with 3 exchanges\.$/);
+  assert.match((await shown()).sentence,
+               /^Pass 1 ends with 3 exchanges, so the sort makes another pass\.$/);
   await press('End');
   await press('Home');
   assert.match((await shown()).sentence, /^The numbers before the sort\./);
@@ -245,12 +251,16 @@ test('play steps on at the chosen speed, and pauses', async () => {
   assert.equal(await page.$eval('#speed', (speed) => speed.getAttribute('aria-valuetext')),
                '10 steps a second');
   await tabTo('#play');
+  const steps = await stepsInRun();
   await press(' ');
-  await page.waitForFunction(() => document.getElementById('step-count').textContent === '25 of 25');
+  await page.waitForFunction((last) => document.getElementById('step-count').textContent === last,
+                             {}, `${steps} of ${steps}`);
   assert.match(await page.$eval('#play', (button) => button.textContent), /^Play/);
   await press(' ');
-  await page.waitForFunction(() => document.getElementById('step-count').textContent !== '0 of 25' &&
-                                   document.getElementById('step-count').textContent !== '25 of 25');
+  await page.waitForFunction((first, last) => {
+    const now = document.getElementById('step-count').textContent;
+    return now !== first && now !== last;
+  }, {}, `0 of ${steps}`, `${steps} of ${steps}`);
   await press(' ');
   const paused = (await shown()).step;
   await new Promise((resolve) => { setTimeout(resolve, 400); });
@@ -270,14 +280,29 @@ for (const width of [320, 1280]) {
   test(`at ${width} px wide, axe finds no accessibility violation and nothing runs off the side`, async () => {
     await open(width);
     await page.evaluate(axeSource);
-    for (const state of ['numbers at their third step', 'names with an error']) {
-      if (state.startsWith('numbers')) {
+    const screenshot = async (name) => {
+      if (!process.env.SCREENSHOTS) return;
+      await page.$eval('#watch', (section) => section.scrollIntoView());
+      await page.screenshot({ path: join(process.env.SCREENSHOTS, `${name}-${width}.png`) });
+    };
+    const states = ['numbers at their third step', 'numbers judged up to the third question',
+                    'numbers judged to the end', 'names with an error'];
+    for (const state of states) {
+      if (state === 'numbers at their third step') {
         await tabTo('#first');
         await press('ArrowRight', 3);
-        if (process.env.SCREENSHOTS) {
-          await page.$eval('#watch', (section) => section.scrollIntoView());
-          await page.screenshot({ path: join(process.env.SCREENSHOTS, `page-${width}.png`) });
-        }
+        await screenshot('page');
+      } else if (state === 'numbers judged up to the third question') {
+        await judgeByKeyboard();
+        await judgeSteps(['e', 'l']);
+        await press('n');
+        await screenshot('judge');
+      } else if (state === 'numbers judged to the end') {
+        const answers = bubbleSortAnswers('numbers', '7 3 9 4 2').map((step) => step.answer);
+        await press('Home');
+        await judgeSteps(answers.map((answer, index) => (index === 2 ? otherAnswer[answer] : answer)));
+        await screenshot('judged');
+        await page.click('input[name="mode"][value="watch"]');
       } else {
         await chooseNames();
         await press('ArrowRight', 3);
@@ -295,3 +320,268 @@ for (const width of [320, 1280]) {
     }
   });
 }
+
+// The answers that a bubble sort gives at each of its steps, worked out here apart from the page
+// and its C++, so that a page that judged by anything but a right sort would fail: for numbers
+// compared as numbers, for names as strncmp compares them, their bytes unsigned.
+function bubbleSortAnswers(which, text) {
+  const items = text.trim().split(/[\s,]+/);
+  const list = which === 'numbers' ? items.map(Number) : items.map((name) => {
+    const slot = new Uint8Array(10);
+    slot.set(new TextEncoder().encode(name));
+    return { name, slot };
+  });
+  const outOfOrder = which === 'numbers' ? (a, b) => a > b : (a, b) => {
+    const at = a.slot.findIndex((byte, index) => byte !== b.slot[index] || byte === 0);
+    return at !== -1 && a.slot[at] > b.slot[at];
+  };
+  const said = (item) => (which === 'numbers' ? String(item) : item.name);
+  const steps = [];
+  let exchanges;
+  do {
+    exchanges = 0;
+    for (let left = 0; left + 1 < list.length; ++left) {
+      const before = list.map(said);
+      const exchange = outOfOrder(list[left], list[left + 1]);
+      if (exchange) {
+        [list[left], list[left + 1]] = [list[left + 1], list[left]];
+        ++exchanges;
+      }
+      steps.push({ answer: exchange ? 'e' : 'l', before });
+    }
+    steps.push({ answer: exchanges > 0 ? 'a' : 's', before: list.map(said) });
+  } while (exchanges > 0);
+  return steps;
+}
+
+const otherAnswer = { e: 'l', l: 'e', a: 's', s: 'a' };
+
+// The text of the page but its scripts, and every name in its accessibility tree.
+async function everythingSaid() {
+  const text = await page.evaluate(() => [...document.body.childNodes]
+    .filter((node) => node.nodeName !== 'SCRIPT').map((node) => node.textContent).join('\n'));
+  const names = [];
+  const walk = (node) => {
+    names.push(node.name ?? '', String(node.value ?? ''), node.description ?? '');
+    for (const child of node.children ?? []) walk(child);
+  };
+  walk(await page.accessibility.snapshot({ interestingOnly: false }));
+  return `${text}\n${names.join('\n')}`;
+}
+
+// Chooses the judging by keyboard, from the radio buttons of the mode.
+async function judgeByKeyboard() {
+  await tabTo('input[name="mode"][value="watch"]');
+  await press('ArrowDown');
+  assert.ok(await page.$eval('input[name="mode"][value="judge"]', (radio) => radio.checked));
+}
+
+// The sentence of every step of the run on show, as the watching mode says it.
+async function watchedSentences() {
+  return page.$$eval('#run li', (items) => items.map((item) => item.textContent));
+}
+
+// Judges every step of the run on show with `answers` (a key each), pressing each key as it is
+// asked for, or tapping its button; `check`, where given, looks at the page before each answer.
+// Gives each verdict.
+async function judgeSteps(answers, { tap = false, check } = {}) {
+  const buttonOf = { e: '#answer-exchange', l: '#answer-leave', a: '#answer-another',
+                     s: '#answer-stop', n: '#next-step' };
+  const verdicts = [];
+  for (const [index, key] of answers.entries()) {
+    if (index > 0) {
+      if (tap) await page.tap(buttonOf.n);
+      else await press('n');
+    }
+    if (check) await check(index);
+    if (tap) await page.tap(buttonOf[key]);
+    else await press(key);
+    verdicts.push((await shown()).sentence);
+  }
+  return verdicts;
+}
+
+for (const which of ['numbers', 'names']) {
+  test(`judging every step of the program's ${which} rightly gives a full tally`, async () => {
+    if (which === 'names') await chooseNames();
+    const data = await page.$eval(`#${which}`, (field) => field.value);
+    const steps = bubbleSortAnswers(which, data);
+    const sentences = await watchedSentences();
+    await judgeByKeyboard();
+    const verdicts = await judgeSteps(steps.map((step) => step.answer));
+    verdicts.forEach((verdict, index) => {
+      assert.equal(verdict, `Right. ${sentences[index + 1]} Right so far: ${index + 1} of ${index + 1}.`,
+                   `the verdict on step ${index + 1}`);
+    });
+    const comparisons = steps.filter((step) => 'el'.includes(step.answer)).length;
+    const passEnds = steps.length - comparisons;
+    assert.equal(await page.$eval('#summary-tally', (tally) => tally.textContent),
+                 `You judged ${steps.length} of ${steps.length} steps rightly: ${comparisons} of ` +
+                 `${comparisons} comparisons and ${passEnds} of ${passEnds} pass ends.`);
+    assert.match(await page.$eval('#summary', (summary) => summary.innerText),
+                 /You judged every step rightly\./);
+    assert.equal(await page.$eval('#report', (report) => report.textContent), expectedReport,
+                 'the report, once every step is judged');
+  });
+}
+
+test('before each answer, nothing of the step\'s outcome is on the page or in its accessibility tree', async () => {
+  const data = await page.$eval('#numbers', (field) => field.value);
+  const steps = bubbleSortAnswers('numbers', data);
+  const sentences = await watchedSentences();
+  await judgeByKeyboard();
+  await judgeSteps(steps.map((step) => step.answer), {
+    check: async (index) => {
+      const said = await everythingSaid();
+      for (const later of sentences.slice(index + 1)) {
+        assert.ok(!said.includes(later), `before answer ${index + 1}, the page holds "${later}"`);
+      }
+      assert.ok(!said.includes('After sort'), `before answer ${index + 1}, the report is on the page`);
+      const now = await shown();
+      assert.deepEqual(listOf(now.picture), steps[index].before,
+                       `before answer ${index + 1}, the picture shows the list before the step`);
+      assert.doesNotMatch(now.step, / of /, 'the count of steps tells how many passes are left');
+      assert.equal(await page.$$eval('#run li', (items) => items.length), index + 1,
+                   'the list of the run holds the steps shown so far');
+    },
+  });
+});
+
+const wrongAnswers = [
+  { name: 'a comparison of numbers', which: 'numbers', at: 3,
+    reason: 'Pass 1, positions 2 and 3: 9 and 4 are out of order, so they are exchanged.',
+    opens: 'Step 3: pass 1, positions 2 and 3' },
+  { name: 'the end of a pass', which: 'numbers', at: 5,
+    reason: 'Pass 1 ends with 3 exchanges, so the sort makes another pass.',
+    opens: 'Step 5: the end of pass 1' },
+  { name: 'a comparison of names', which: 'names', at: 3,
+    reason: 'Pass 1, positions 2 and 3: \u201cmary\u201d and \u201cmartha\u201d are decided at ' +
+            'byte 3, \u201cy\u201d (121) against \u201ct\u201d (116): out of order, so they are exchanged.',
+    opens: 'Step 3: pass 1, positions 2 and 3' },
+];
+
+for (const wrong of wrongAnswers) {
+  test(`a wrong answer at ${wrong.name} says why, counts against the tally and opens for watching`, async () => {
+    if (wrong.which === 'names') await chooseNames();
+    const data = await page.$eval(`#${wrong.which}`, (field) => field.value);
+    const answers = bubbleSortAnswers(wrong.which, data).map((step) => step.answer);
+    const given = otherAnswer[answers[wrong.at - 1]];
+    answers[wrong.at - 1] = given;
+    await judgeByKeyboard();
+    await tabTo('#expect-comparisons');
+    await page.keyboard.type('10');
+    await tabTo('#answer-exchange');
+    const verdicts = await judgeSteps(answers);
+    const said = { e: 'exchange them', l: 'leave them', a: 'make another pass', s: 'stop' }[given];
+    assert.equal(verdicts[wrong.at - 1], `Not so: you said ${said}. ${wrong.reason} ` +
+                                         `Right so far: ${wrong.at - 1} of ${wrong.at}.`);
+    assert.match(verdicts.at(-1), new RegExp(`Right so far: ${answers.length - 1} of ${answers.length}\\.$`));
+    const summary = await page.$eval('#summary', (element) => element.innerText);
+    assert.match(summary, new RegExp(`You judged ${answers.length - 1} of ${answers.length} steps rightly`));
+    assert.match(summary, /Comparisons: you expected 10, the run made 20\./);
+    const opens = await page.$$eval('#summary-wrong button', (buttons) => buttons.map((b) => b.textContent));
+    assert.deepEqual(opens, [wrong.opens], 'the steps judged wrongly');
+    await tabTo('#summary-wrong button');
+    await press('Enter');
+    const now = await shown();
+    assert.equal(now.sentence, wrong.reason, 'the step judged wrongly, opened for watching');
+    assert.equal(now.step, `${wrong.at} of ${answers.length}`);
+    assert.ok(await page.$eval('input[name="mode"][value="watch"]', (radio) => radio.checked));
+  });
+}
+
+// The README's table of cases: each row's case, data and counts.
+function readmeCases() {
+  const readme = readFileSync(join(source, 'README.md'), 'utf8');
+  const rows = readme.slice(readme.indexOf('| Case | Data |')).split('\n\n')[0].split('\n').slice(2);
+  return rows.map((row) => {
+    const [name, data, comparisons, exchanges, passes] = row.split('|').slice(1, -1)
+      .map((cell) => cell.trim());
+    return { name, data, counts: [comparisons, exchanges, passes] };
+  });
+}
+
+test('each case to choose sorts with the counts of the README\'s table, and says what to notice', async () => {
+  const offered = await page.$$eval('#case option:not([hidden])', (options) =>
+    options.map((option) => option.textContent).slice(1));
+  const cases = readmeCases();
+  assert.deepEqual(offered, cases.map((row) => row.name), 'the cases offered are the README\'s');
+  for (const [index, row] of cases.entries()) {
+    await tabTo('#case');
+    await press('Home');
+    await press('ArrowDown', index + 1);
+    const which = (await page.$eval('#watch', (section) => section.classList.contains('names')))
+      ? 'names' : 'numbers';
+    assert.equal(await page.$eval(`#${which}`, (field) => field.value), row.data,
+                 `${row.name}: the data`);
+    assert.ok((await page.$eval('#case-note', (note) => note.textContent)).length > 20,
+              `${row.name}: a sentence of what to notice`);
+    await tabTo('#last');
+    await press('End');
+    const now = await shown();
+    assert.deepEqual([now.comparisons, now.exchanges, now.passes], row.counts, `${row.name}: the counts`);
+  }
+});
+
+test('equal numbers are told apart, and keep their order', async () => {
+  await page.select('#case', 'equal');
+  assert.equal(listOf((await shown()).picture).join(' '), '3 (a) 1 (a) 3 (b) 2 1 (b)');
+  await tabTo('#last');
+  await press('End');
+  assert.equal(listOf((await shown()).picture).join(' '), '1 (a) 1 (b) 2 3 (a) 3 (b)');
+});
+
+test('each number\'s bar follows its value, a negative one down from zero', async () => {
+  await tabTo('#numbers');
+  await page.keyboard.down('Control');
+  await press('a');
+  await page.keyboard.up('Control');
+  await page.keyboard.type('8 -4 2 0');
+  await press('Enter');
+  const bars = await page.$$eval('#picture .bar', (elements) => elements.map((bar) => {
+    const box = bar.getBoundingClientRect();
+    return { top: box.top, bottom: box.bottom, height: box.height };
+  }));
+  const [eight, minusFour, two, zero] = bars;
+  assert.ok(Math.abs(eight.height / two.height - 4) < 0.1, 'the bar of 8 is four times that of 2');
+  assert.ok(Math.abs(minusFour.height / two.height - 2) < 0.1, 'the bar of -4 is twice that of 2');
+  assert.ok(Math.abs(minusFour.top - eight.bottom) < 1, 'the bar of -4 hangs from the line at zero');
+  assert.ok(Math.abs(two.bottom - eight.bottom) < 1, 'the positive bars stand on the same line');
+  assert.ok(zero.height <= 2, 'zero has no more than a hairline');
+});
+
+const keysByFocus = [
+  { focus: '#forward', key: ' ', moves: 1, why: 'Space presses the button with the focus' },
+  { focus: '#forward', key: 'ArrowRight', moves: 1, why: 'the arrows step from a button' },
+  { focus: 'input[name="which"][value="numbers"]', key: 'End', moves: 'last',
+    why: 'End goes to the end from a radio button' },
+  { focus: '#speed', key: 'ArrowRight', moves: 0, why: 'the slider keeps its arrows' },
+  { focus: '#numbers', key: 'End', moves: 0, why: 'a text field keeps every key' },
+  { focus: '#code', key: 'ArrowRight', moves: 1, why: 'the arrows step from the code' },
+];
+
+for (const { focus, key, moves, why } of keysByFocus) {
+  test(`a key works where the focus is, unless the control keeps it: ${why}`, async () => {
+    await tabTo(focus === '#code' ? 'pre:has(#code)' : focus);
+    const steps = await stepsInRun();
+    await press(key);
+    const expected = moves === 'last' ? steps : moves;
+    assert.equal((await shown()).step, `${expected} of ${steps}`);
+  });
+}
+
+test('by touch at 320 px, a learner chooses a case and judges every step', async () => {
+  await open(320, true);
+  await page.tap('#case');
+  await page.select('#case', 'largest-first');
+  await page.tap('input[name="mode"][value="judge"]');
+  const steps = bubbleSortAnswers('numbers', '5 1 2 3 4');
+  const verdicts = await judgeSteps(steps.map((step) => step.answer), { tap: true });
+  assert.match(verdicts.at(-1), new RegExp(`Right so far: ${steps.length} of ${steps.length}\\.$`));
+  if (process.env.SCREENSHOTS) {
+    await page.$eval('#watch', (section) => section.scrollIntoView());
+    await page.screenshot({ path: join(process.env.SCREENSHOTS, 'judge-320.png') });
+  }
+  const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(wide <= 320, `the page is ${wide} px wide at 320`);
+});
