@@ -45,11 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"from\": 27, \"to\": 32}"},
         InputCase{
             "TenByteName", kNumbers, "joe Maximilia1",
-            "\"error\": \"\u201cMaximilia1\u201d (name 2) is 10 bytes long; a slot of ten holds at "
+            "\"error\": \"\u201cMaximilia1\u201d (name 2) is 10 bytes long; a slot of 10 holds at "
             "most 9 and the zero that ends the name.\", \"from\": 4, \"to\": 14}"},
         InputCase{"NameOfWideLetters", kNumbers, "j\u00f6\u00f6\u00f6\u00f6\u00f6",
                   "is 11 bytes long"},
-        InputCase{"EmptyNames", kNumbers, "", "type at least one name."}),
+        InputCase{"EmptyNames", kNumbers, "", "type at least one name."},
+        InputCase{"ThirteenNames", kNumbers, "a b c d e f g h i j k l m",
+                  "\"error\": \"The list has 13 names; the page sorts at most 12.\", "
+                  "\"from\": 24, \"to\": 25}"},
+        InputCase{"QuoteAndBackslashInAnError", "7 \"3\\", kNames,
+                  "\"error\": \"\u201c\\\"3\\\\\u201d (number 2) is not a whole number"}),
     CaseName());
 
 TEST(WatchReport, IsTheProgramsReportForTheDataOnScreen) {
@@ -57,6 +62,18 @@ TEST(WatchReport, IsTheProgramsReportForTheDataOnScreen) {
   EXPECT_NE(json.find("\"report\": \"Before sort\\n7 -3 \\nAfter sort\\n-3 7 \\nNow the "
                       "names\\nbo al \\nNow the names sorted\\nal bo \\n\"}"),
             std::string::npos)
+      << json;
+}
+
+TEST(WatchLimits, TwelveItemsOfEachAreSorted) {
+  const std::string json = watch_as_json("12 11 10 9 8 7 6 5 4 3 2 1", "l k j i h g f e d c b a");
+  EXPECT_EQ(json.find("\"error\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\\nAfter sort\\n1 2 3 4 5 6 7 8 9 10 11 12 \\n"), std::string::npos) << json;
+}
+
+TEST(WatchJson, BytesThatAreNotUtf8StandAsReplacementCharacters) {
+  const std::string json = watch_as_json("1", "\xc3\xa9 a\xff b\xe2\x82");
+  EXPECT_NE(json.find("\\nNow the names\\n\xc3\xa9 a\\ufffd b\\ufffd \\n"), std::string::npos)
       << json;
 }
 

@@ -554,6 +554,7 @@ function keptByFocus(target, key) {
 // and every character typed, when a field breaks the rules. Says whether the data were good.
 function sortFields(watch) {
   const answerJson = JSON.parse(watch(fields.numbers.value, fields.names.value));
+  for (const [which, rule] of Object.entries(answerJson.rules)) byId(`${which}-rule`).textContent = rule;
   let firstBad = null;
   for (const [which, field] of Object.entries(fields)) {
     const error = byId(`${which}-error`);

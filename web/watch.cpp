@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,6 +15,12 @@
 #include "report.h"
 
 namespace {
+
+// The numbers that the routines hold, least to greatest, as the page says them.
+std::string numbers_range() {
+  return std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
+         std::to_string(std::numeric_limits<std::int32_t>::max());
+}
 
 // One item of a data set's text, and where it starts in that text.
 struct Item {
@@ -33,9 +40,53 @@ std::vector<Item> items_of(std::string_view text) {
   return items;
 }
 
+// The length of the UTF-8 sequence that starts text[at], or 0 where the bytes there are not
+// UTF-8: then the page shows one U+FFFD for as many bytes as could begin a sequence, as browsers
+// decode such bytes.
+std::size_t utf8_length(std::string_view text, std::size_t at, std::size_t& invalid) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xbf;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    low = lead == 0xe0 ? 0xa0 : 0x80;
+    high = lead == 0xed ? 0x9f : 0xbf;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    low = lead == 0xf0 ? 0x90 : 0x80;
+    high = lead == 0xf4 ? 0x8f : 0xbf;
+  } else {
+    invalid = 1;
+    return 0;
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if (at + k >= text.size() || byte(k) < low || byte(k) > high) {
+      invalid = k;
+      return 0;
+    }
+    low = 0x80;
+    high = 0xbf;
+  }
+  return length;
+}
+
+// A JSON string of the text, which may hold any bytes.
 void append_string(std::string& json, std::string_view text) {
   json += '"';
-  for (const char c : text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const char c = text[at];
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      std::size_t invalid = 0;
+      const std::size_t length = utf8_length(text, at, invalid);
+      json += length == 0 ? std::string_view("\\ufffd") : text.substr(at, length);
+      at += length == 0 ? invalid : length;
+      continue;
+    }
     if (c == '"' || c == '\\') {
       json += '\\';
       json += c;
@@ -49,6 +100,7 @@ void append_string(std::string& json, std::string_view text) {
     } else {
       json += c;
     }
+    ++at;
   }
   json += '"';
 }
@@ -182,7 +234,7 @@ std::string read(std::string_view text, Numbers& numbers) {
     const char* end = item.text.data() + item.text.size();
     const auto [stop, error] = std::from_chars(item.text.data(), end, value);
     if (error == std::errc::result_out_of_range) {
-      return error_json(what + " is outside the signed 32-bit range, -2147483648 to 2147483647.",
+      return error_json(what + " is outside the signed 32-bit range, " + numbers_range() + ".",
                         item.from, item.from + item.text.size());
     }
     if (error != std::errc() || stop != end) {
@@ -203,11 +255,12 @@ std::string read(std::string_view text, Names& names) {
   }
   for (const Item& item : items) {
     if (item.text.size() >= NAME_SLOT_WIDTH) {
-      return error_json(
-          quoted(item) + " (name " + std::to_string(names.count + 1) + ") is " +
-              std::to_string(item.text.size()) +
-              " bytes long; a slot of ten holds at most 9 and the zero that ends the name.",
-          item.from, item.from + item.text.size());
+      return error_json(quoted(item) + " (name " + std::to_string(names.count + 1) + ") is " +
+                            std::to_string(item.text.size()) + " bytes long; a slot of " +
+                            std::to_string(NAME_SLOT_WIDTH) + " holds at most " +
+                            std::to_string(NAME_SLOT_WIDTH - 1) +
+                            " and the zero that ends the name.",
+                        item.from, item.from + item.text.size());
     }
     item.text.copy(names.slots[names.count++], NAME_SLOT_WIDTH);
   }
@@ -234,7 +287,13 @@ std::string watch_as_json(std::string_view numbers_text, std::string_view names_
   Names names;
   const std::string numbers_error = read(numbers_text, numbers);
   const std::string names_error = read(names_text, names);
-  std::string json = "{\"numbers\": ";
+  const std::string most = "up to " + std::to_string(MOST_ITEMS_WATCHED);
+  std::string json = R"({"rules": {"numbers": )";
+  append_string(json, most + " whole numbers from " + numbers_range());
+  json += ", \"names\": ";
+  append_string(json,
+                most + " names of at most " + std::to_string(NAME_SLOT_WIDTH - 1) + " bytes each");
+  json += "},\n\"numbers\": ";
   json += numbers_error.empty() ? watched(numbers) : numbers_error;
   json += ",\n\"names\": ";
   json += names_error.empty() ? watched(names) : names_error;
