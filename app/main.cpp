@@ -40,16 +40,8 @@ void complain(int error_number) {
   std::string line = "bubble-demo: write error";
   if (error_number != 0) {
     line += ": ";
-#if defined(_MSC_VER)
-#pragma warning(push)
-// MSVC's C runtime calls strerror deprecated in favour of strerror_s, which standard C++ lacks;
-// the program is single-threaded, so the standard routine is safe here.
-#pragma warning(disable : 4996)
-#endif
+    // The program is single-threaded, so strerror's shared buffer is safe here.
     line += std::strerror(error_number);
-#if defined(_MSC_VER)
-#pragma warning(pop)
-#endif
   }
   line += '\n';
   std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));

@@ -8,6 +8,8 @@
 # on both alike. Prints the median of each and their ratio; it never fails on the figures.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# shellcheck source=bench/bench_build.sh
+source bench/bench_build.sh
 
 rounds=${1:-5}
 work=$(mktemp -d)
@@ -26,8 +28,6 @@ timed_in_fresh_clone() {
   local TIMEFORMAT=%R
   { time (cd "$clone" && "$@" >/dev/null 2>&1); } 2>&1
 }
-
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 preset_times=()
 bare_times=()

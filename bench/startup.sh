@@ -71,10 +71,6 @@ inclusive() {
     awk -v name="???:$2" '$3 == name || $2 == name { gsub(/,/, "", $1); print $1; exit }'
 }
 
-peak_kib() { { env -i /usr/bin/time -f %M "$1" >/dev/null; } 2>&1; }
-
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
 # The rounds alternate which program goes first, so that a drift in the machine's load falls on
 # both alike; each round yields one median per program, and the figure is the median of those.
 hyperfine_path=$(command -v hyperfine)

@@ -7,12 +7,16 @@
 #
 #   bench/variants.sh
 #
-# Needs g++, gcc, valgrind and GNU time; on Debian: apt-get install g++ valgrind time.
+# Takes the floor from the bench build (or the build that BUBBLE_DEMO_BENCH_BUILD names), so it
+# needs what that build needs (GoogleTest and Google Benchmark) as well as g++, valgrind and GNU
+# time; on Debian: apt-get install g++ libgtest-dev libbenchmark-dev valgrind time.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# shellcheck source=bench/bench_build.sh
+source bench/bench_build.sh
 
 missing=()
-for tool in g++ gcc valgrind; do
+for tool in g++ valgrind; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [[ -x /usr/bin/time ]] || missing+=(time)
@@ -34,8 +38,6 @@ instructions() {
   { env -i "$(command -v valgrind)" --tool=callgrind --callgrind-out-file=/dev/null "$1" >/dev/null; } 2>&1 |
     awk '/Collected/ { print $NF }'
 }
-peak_kib() { { env -i /usr/bin/time -f %M "$1" >/dev/null; } 2>&1; }
-
 printf '%-44s %12s %10s %10s\n' "" instructions "size (B)" "peak (KiB)"
 # row NAME COMPILE_FLAGS LINK_FLAGS
 row() {
@@ -52,11 +54,9 @@ row() {
     "$(stat -c %s "$program")" "$(peak_kib "$program")"
 }
 
-# The floor's lines, as the bench build makes them from the expected report.
-awk '{ printf "\"%s\\n\",\n", $0 }' tests/expected_report.txt >"$work/report_lines.h"
-gcc -O2 -static -I "$work" bench/floor.c -o "$work/floor"
+floor=$(bench_build startup-floor)/bench/startup-floor
 printf '%-44s %12d %10d %10d\n' "the floor (bench/floor.c, static)" \
-  "$(instructions "$work/floor")" "$(stat -c %s "$work/floor")" "$(peak_kib "$work/floor")"
+  "$(instructions "$floor")" "$(stat -c %s "$floor")" "$(peak_kib "$floor")"
 row "dynamic (g++'s defaults)" "" ""
 row "-static-libstdc++ -static-libgcc" "" "-static-libstdc++ -static-libgcc"
 row "-static" "" "-static"

@@ -53,11 +53,8 @@ expected_report=$source_dir/tests/expected_report.txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# prints_report COMMAND...: the command exits 0 having printed exactly the expected report.
-prints_report() {
-  "$@" >"$work/report"
-  cmp "$expected_report" "$work/report"
-}
+# shellcheck source=checks/common.sh
+source checks/common.sh
 
 check_Formatting() {
   needs clang-format
@@ -75,9 +72,11 @@ check_ManualPage() {
   mandoc -Tlint -Wwarning app/bubble-demo.1
 }
 
+# The compile commands are GCC's, some of whose warning options clang does not know.
 check_ClangTidy() {
   needs clang-tidy
-  sources '*.cpp' | xargs -r -n1 -P"$(nproc)" clang-tidy -p "$build" --quiet
+  sources '*.cpp' '*.c' | xargs -r -n1 -P"$(nproc)" \
+    clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option
 }
 
 # clangd finds each source's compile commands through .clangd, as an editor does: the dev build's,
@@ -121,7 +120,9 @@ check_Install() {
   printf '%s\n' ./bin/bubble-demo ./share/doc/bubble-demo/LICENSE ./share/doc/bubble-demo/NEWS \
     ./share/doc/bubble-demo/README.md ./share/man/man1/bubble-demo.1.gz |
     diff - <(cd "$work/prefix" && find . -type f | sort)
-  if cmake --preset release -B "$work/release" 2>&1 | grep -i 'package'; then
+  cmake --preset release -B "$work/release" >"$work/release.log" 2>&1 ||
+    { cat "$work/release.log"; echo "the release preset does not configure"; return 1; }
+  if grep -i 'package' "$work/release.log"; then
     echo "the release preset's configure speaks of packages"
     return 1
   fi
@@ -264,7 +265,8 @@ check_ReportWithPtraceDenied() {
   [[ -n ${DENY_PTRACE:-} ]] || { echo "SKIPPED: the helper that denies ptrace needs Linux"; exit 77; }
   local case_name status
   touch "$work/skipped"
-  "$build/tests/error_texts" >"$work/error_texts"
+  # shellcheck disable=SC2046 # one word an error's name
+  "$build/tests/error_texts" $(sh tests/report_test.sh --error-names) >"$work/error_texts"
   for case_name in $(sh tests/report_test.sh --list); do
     status=0
     BUBBLE_DEMO=$build/app/bubble-demo EXPECTED_REPORT=$expected_report TARGET_KIND=native \
@@ -292,6 +294,25 @@ check_SortBenchmark() {
 check_GrowthPlot() {
   needs gnuplot:gnuplot-nox
   BUBBLE_DEMO_BENCH_BUILD=$build bench/plot.sh --quick "$work/sort_growth.svg"
+}
+
+# The page's reader fed new inputs by libFuzzer for a minute, from the corpus in the tree, built
+# with clang and the sanitizers: a broken promise or a sanitizer's finding fails the check, with
+# the input that caused it.
+check_FuzzPageReader() {
+  needs clang++:clang
+  local runtime
+  runtime=$(clang++ -print-file-name="libclang_rt.fuzzer-$(uname -m).a")
+  [[ -f $runtime ]] ||
+    { echo "SKIPPED: clang's libFuzzer is not installed; on Debian: apt-get install libclang-rt-dev"; exit 77; }
+  cmake -S . -B "$work/fuzz" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DBUBBLE_DEMO_FUZZ=ON >/dev/null
+  cmake --build "$work/fuzz" --target watch_fuzz >/dev/null
+  mkdir "$work/corpus"
+  "$work/fuzz/tests/watch_fuzz" -max_total_time="${BUBBLE_DEMO_FUZZ_SECONDS:-60}" \
+    -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" tests/watch_corpus \
+    >"$work/fuzz.log" 2>&1 || { tail -n 40 "$work/fuzz.log"; return 1; }
+  grep -E '^(Done|stat::)' "$work/fuzz.log"
 }
 
 # Every check: each function whose name begins with check_, however it is indented or spaced.

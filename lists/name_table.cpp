@@ -14,22 +14,8 @@ std::string_view name_in(const NameSlot& slot) {
 }
 
 // Copies a whole slot: the name up to its terminator, then zeros to the end of the slot, so no
-// stale bytes survive behind the name. Compilers warn about strncpy for two reasons that do not
-// apply to copying one slot into another of the same width: GCC because a source without a zero
-// leaves the destination without one too, MSVC because it prefers its own strncpy_s.
-#if defined(_MSC_VER)
-#pragma warning(push)
-#pragma warning(disable : 4996)
-#elif defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-truncation"
-#endif
+// stale bytes survive behind the name.
 void copy_slot(NameSlot& to, const NameSlot& from) { std::strncpy(to, from, NAME_SLOT_WIDTH); }
-#if defined(_MSC_VER)
-#pragma warning(pop)
-#elif defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #   report_test.sh CASE                runs one case
 #   report_test.sh --list [NEED]       names every case, or every case that needs NEED
 #   report_test.sh --skipped-on KIND   names the cases that a target of KIND cannot hold, and why
+#   report_test.sh --error-names       names the errors that the cases expect, such as ENOSPC
 #
 # Each case is a function `case_NAME`, and --list finds them all: CTest runs each as a test of its
 # own, `report.NAME` (tests/CMakeLists.txt), with this environment:
@@ -113,6 +114,9 @@ expect_write_error() {
   expect_status 1
   if [ "$1" = nothing ]; then
     expect_no_error_output
+  elif ! grep -q "^$1 " "$ERROR_TEXTS"; then
+    fail "$ERROR_TEXTS has no text for the error $1" \
+      "report_test.sh --error-names must name it, and tests/error_texts.cpp know it"
   else
     printf "bubble-demo: write error: %s$eol" "$(sed -n "s/^$1 //p" "$ERROR_TEXTS" | tr -d '\r')" \
       >want-stderr
@@ -311,7 +315,9 @@ case_FileSizeLimitEndsBySigxfsz() {
 # closes of the libraries it maps still succeed.
 case_CloseFails() {
   needs strace
-  run "$traced"' -o /dev/null -P "$PWD/out" -e trace=close -e inject=close:error=EIO "$BUBBLE_DEMO" >out'
+  run "$traced"' -o trace -P "$PWD/out" -e trace=close -e inject=close:error=EIO "$BUBBLE_DEMO" >out'
+  # strace matches the descriptor to its path through /proc: without it, nothing is injected.
+  grep -q 'INJECTED' trace || skip "strace could not make close fail here (is /proc mounted?)"
   expect_write_error EIO
   expect_file out expected "out is not the report in tests/expected_report.txt"
 }
@@ -340,7 +346,10 @@ each_case() {
 }
 
 mode=run
-case ${1:?usage: report_test.sh CASE | --list [NEED] | --skipped-on KIND} in
+case ${1:?usage: report_test.sh CASE | --list [NEED] | --skipped-on KIND | --error-names} in
+  --error-names)
+    sed -n 's/^[[:space:]]*expect_write_error \(E[A-Z0-9]*\)$/\1/p' "$0" | sort -u
+    exit ;;
   --list)
     mode=list
     listed_need=${2:-}

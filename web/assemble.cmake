@@ -1,5 +1,6 @@
 # Puts the page together: web/page.html with its style, its script, the WebAssembly module, the
-# code of the sort's loop and the program's own data sets put in where their markers stand.
+# code of the sort's loop and the program's own data sets (from app/main.cpp) put in where their
+# markers stand.
 #
 #   cmake -D source=TOP -D module=MODULE.js -D version=VERSION -D output=PAGE.html -P assemble.cmake
 
@@ -46,12 +47,23 @@ function(escape_html variable)
 endfunction()
 escape_html(loop)
 
-# The program's data sets, as its report prints them before the sort: lines 2 and 6.
-file(STRINGS ${source}/tests/expected_report.txt report)
-list(GET report 1 numbers)
-list(GET report 5 names)
-string(STRIP "${numbers}" numbers)
-string(STRIP "${names}" names)
+# The program's data sets, from their one place: the initialisers of `numbers` and `names` in
+# main, read as the items of each, apart by spaces.
+file(READ ${source}/app/main.cpp main)
+foreach(data_set IN ITEMS numbers names)
+  if(NOT main MATCHES "[ \n]${data_set}\\[\\] = {([^}]*)};")
+    message(FATAL_ERROR "app/main.cpp has no `${data_set}[] = {...};` for the page to start from")
+  endif()
+  string(REGEX REPLACE "[ \n]*,[ \n]*" " " items "${CMAKE_MATCH_1}")
+  string(STRIP "${items}" items)
+  if(data_set STREQUAL "names")
+    if(items MATCHES "\\\\")
+      message(FATAL_ERROR "app/main.cpp's names hold an escape, which the page cannot show")
+    endif()
+    string(REPLACE "\"" "" items "${items}")
+  endif()
+  set(${data_set} "${items}")
+endforeach()
 escape_html(numbers)
 escape_html(names)
 
