@@ -1,18 +1,25 @@
-// The page as a learner meets it: opened from disk in Debian's Chromium, headless, with the
-// network off, and driven by the keyboard alone.
+// The page as a learner meets it: opened from disk in a browser engine, headless, with the
+// network off, and driven by the keyboard alone, or by touch.
 //
-//   PAGE=build/wasm/web/bubble-demo.html node --test web/page.test.mjs
+//   PAGE=build/wasm/web/bubble-demo.html ENGINE=chromium node --test web/page.test.mjs
 //
-// CHROMIUM names the browser, where it is not Debian's /usr/bin/chromium.
+// ENGINE is chromium, firefox or webkit (engines.mjs); webkit needs a display, as under xvfb-run.
+// CHROMIUM, FIREFOX, WEBKIT_DRIVER and WEBKIT_BROWSER name the programs, where they are not
+// Debian's. Where the engine cannot give a test what it needs, that part is skipped, and the
+// test says why.
 //
-// SCREENSHOTS, where set, names a folder for a picture of the page at each width it is checked at,
-// page-320.png and page-1280.png: the README shows the wide one.
+// SCREENSHOTS, where set, names a folder for pictures of the page, ENGINE-NAME-WIDTH.png: the
+// README shows chromium-page-1280.png and chromium-judge-1280.png.
 import { after, afterEach, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchChromium, openPage } from './chromium.mjs';
+import { openPage } from './chromium.mjs';
+import { launchEngine, limits } from './engines.mjs';
+
+const engine = process.env.ENGINE ?? 'chromium';
+const cannot = limits[engine];
 
 const source = dirname(dirname(fileURLToPath(import.meta.url)));
 const pagePath = resolve(process.env.PAGE);
@@ -30,19 +37,20 @@ function readmeTable(intro) {
   });
 }
 
-let chromium;
+let browser;
 let page;
 let requests;
 let errors;
 
 before(async () => {
-  chromium = await launchChromium();
+  browser = await launchEngine(engine);
+  console.log(`# ${engine}: ${await browser.browser.version()}`);
 });
 
-after(() => chromium.close());
+after(() => browser.close());
 
 beforeEach(async () => {
-  page = await chromium.browser.newPage();
+  page = await browser.browser.newPage();
   requests = [];
   errors = [];
   // Everything the page needs is in its one file: nothing may go out to a network.
@@ -53,29 +61,56 @@ beforeEach(async () => {
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
-  await page.setOfflineMode(true);
+  if (!cannot.requests) await page.setOfflineMode(true);
   await open(1280);
 });
 
 afterEach(async () => {
+  assert.ok(await page.$eval('#load-error', (said) => said.hidden), 'the page says it failed to load');
   await page.close();
   assert.deepEqual(requests, [], 'the page made a network request');
   assert.deepEqual(errors, [], 'the page reported an error');
 });
 
-function open(width, touch = false) {
-  return openPage(page, pagePath, width, touch);
+// Opens the page at the width, or the narrowest the engine allows; gives the width it has.
+async function open(width, touch = false) {
+  await openPage(page, pagePath, width, touch);
+  return page.evaluate(() => innerWidth);
+}
+
+async function screenshot(name, width) {
+  if (!process.env.SCREENSHOTS) return;
+  await page.$eval('#watch', (section) => section.scrollIntoView());
+  await page.screenshot({ path: join(process.env.SCREENSHOTS, `${engine}-${name}-${width}.png`) });
 }
 
 async function press(key, times = 1) {
   for (let n = 0; n < times; ++n) await page.keyboard.press(key);
 }
 
-// Moves the focus with Tab, as a keyboard user does, until it reaches the element.
+// Waits until fn, run in the page with the arguments, gives a true value; fails after 30 s.
+async function waitUntil(fn, ...args) {
+  for (const until = Date.now() + 30000; !(await page.evaluate(fn, ...args));) {
+    if (Date.now() > until) throw new Error(`waited 30 s in vain for ${fn} (${args.join(', ')})`);
+    await new Promise((resolve) => { setTimeout(resolve, 50); });
+  }
+}
+
+// Moves the focus with Tab, or Shift+Tab where the element comes before the focus, as a keyboard
+// user does, until it reaches the element; never through the browser's own controls.
 async function tabTo(selector) {
   for (let n = 0; n < 40; ++n) {
+    const where = await page.$eval(selector, (element) => {
+      const focused = document.activeElement;
+      if (element === focused) return 0;
+      const after = focused === document.body ||
+        focused.compareDocumentPosition(element) & Node.DOCUMENT_POSITION_FOLLOWING;
+      return after ? 1 : -1;
+    });
+    if (where === 0) return;
+    if (where < 0) await page.keyboard.down('Shift');
     await press('Tab');
-    if (await page.$eval(selector, (element) => element === document.activeElement)) return;
+    if (where < 0) await page.keyboard.up('Shift');
   }
   throw new Error(`Tab never reaches ${selector}`);
 }
@@ -253,56 +288,57 @@ test('play steps on at the chosen speed, and pauses', async () => {
   await tabTo('#play');
   const steps = await stepsInRun();
   await press(' ');
-  await page.waitForFunction((last) => document.getElementById('step-count').textContent === last,
-                             {}, `${steps} of ${steps}`);
+  await waitUntil((last) => document.getElementById('step-count').textContent === last,
+                  `${steps} of ${steps}`);
   assert.match(await page.$eval('#play', (button) => button.textContent), /^Play/);
   await press(' ');
-  await page.waitForFunction((first, last) => {
+  await waitUntil((first, last) => {
     const now = document.getElementById('step-count').textContent;
     return now !== first && now !== last;
-  }, {}, `0 of ${steps}`, `${steps} of ${steps}`);
+  }, `0 of ${steps}`, `${steps} of ${steps}`);
   await press(' ');
   const paused = (await shown()).step;
   await new Promise((resolve) => { setTimeout(resolve, 400); });
   assert.equal((await shown()).step, paused, 'a paused sort stays where it is');
 });
 
-test('the page starts paused, and honours a wish for reduced motion', async () => {
+test('the page starts paused, and honours a wish for reduced motion', async (t) => {
   const first = await shown();
   await new Promise((resolve) => { setTimeout(resolve, 600); });
   assert.deepEqual(await shown(), first, 'the page moved without being asked');
+  if (cannot.mediaFeatures) {
+    t.diagnostic(`reduced motion not tried: ${cannot.mediaFeatures}`);
+    return;
+  }
   await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
   const motion = await page.$eval('#picture .cell', (cell) => getComputedStyle(cell).transitionDuration);
   assert.equal(motion, '0s');
 });
 
 for (const width of [320, 1280]) {
-  test(`at ${width} px wide, axe finds no accessibility violation and nothing runs off the side`, async () => {
-    await open(width);
+  test(`at ${width} px wide, axe finds no accessibility violation and nothing runs off the side`, async (t) => {
+    const shownWidth = await open(width);
+    if (shownWidth !== width) t.diagnostic(`at ${shownWidth} px: ${cannot.narrow}`);
     await page.evaluate(axeSource);
-    const screenshot = async (name) => {
-      if (!process.env.SCREENSHOTS) return;
-      await page.$eval('#watch', (section) => section.scrollIntoView());
-      await page.screenshot({ path: join(process.env.SCREENSHOTS, `${name}-${width}.png`) });
-    };
     const states = ['numbers at their third step', 'numbers judged up to the third question',
                     'numbers judged to the end', 'names with an error'];
     for (const state of states) {
       if (state === 'numbers at their third step') {
         await tabTo('#first');
         await press('ArrowRight', 3);
-        await screenshot('page');
+        await screenshot('page', width);
       } else if (state === 'numbers judged up to the third question') {
         await judgeByKeyboard();
         await judgeSteps(['e', 'l']);
         await press('n');
-        await screenshot('judge');
+        await screenshot('judge', width);
       } else if (state === 'numbers judged to the end') {
         const answers = bubbleSortAnswers('numbers', '7 3 9 4 2').map((step) => step.answer);
         await press('Home');
         await judgeSteps(answers.map((answer, index) => (index === 2 ? otherAnswer[answer] : answer)));
-        await screenshot('judged');
-        await page.click('input[name="mode"][value="watch"]');
+        await screenshot('judged', width);
+        await tabTo('input[name="mode"][value="judge"]');
+        await press('ArrowUp');
       } else {
         await chooseNames();
         await press('ArrowRight', 3);
@@ -316,7 +352,7 @@ for (const width of [320, 1280]) {
       const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
       assert.deepEqual(violations, [], `axe, showing the ${state}`);
       const wide = await page.evaluate(() => document.documentElement.scrollWidth);
-      assert.ok(wide <= width, `the page is ${wide} px wide at ${width}`);
+      assert.ok(wide <= shownWidth, `the page is ${wide} px wide at ${shownWidth}`);
     }
   });
 }
@@ -365,7 +401,7 @@ async function everythingSaid() {
     names.push(node.name ?? '', String(node.value ?? ''), node.description ?? '');
     for (const child of node.children ?? []) walk(child);
   };
-  walk(await page.accessibility.snapshot({ interestingOnly: false }));
+  if (!cannot.accessibilityTree) walk(await page.accessibility.snapshot({ interestingOnly: false }));
   return `${text}\n${names.join('\n')}`;
 }
 
@@ -425,7 +461,8 @@ for (const which of ['numbers', 'names']) {
   });
 }
 
-test('before each answer, nothing of the step\'s outcome is on the page or in its accessibility tree', async () => {
+test('before each answer, nothing of the step\'s outcome is on the page or in its accessibility tree', async (t) => {
+  if (cannot.accessibilityTree) t.diagnostic(`the page's text only: ${cannot.accessibilityTree}`);
   const data = await page.$eval('#numbers', (field) => field.value);
   const steps = bubbleSortAnswers('numbers', data);
   const sentences = await watchedSentences();
@@ -570,7 +607,7 @@ for (const { focus, key, moves, why } of keysByFocus) {
   });
 }
 
-test('by touch at 320 px, a learner chooses a case and judges every step', async () => {
+test('by touch at 320 px, a learner chooses a case and judges every step', { skip: cannot.touch }, async () => {
   await open(320, true);
   await page.tap('#case');
   await page.select('#case', 'largest-first');
@@ -578,10 +615,7 @@ test('by touch at 320 px, a learner chooses a case and judges every step', async
   const steps = bubbleSortAnswers('numbers', '5 1 2 3 4');
   const verdicts = await judgeSteps(steps.map((step) => step.answer), { tap: true });
   assert.match(verdicts.at(-1), new RegExp(`Right so far: ${steps.length} of ${steps.length}\\.$`));
-  if (process.env.SCREENSHOTS) {
-    await page.$eval('#watch', (section) => section.scrollIntoView());
-    await page.screenshot({ path: join(process.env.SCREENSHOTS, 'judge-320.png') });
-  }
+  await screenshot('judge-by-touch', 320);
   const wide = await page.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(wide <= 320, `the page is ${wide} px wide at 320`);
 });

@@ -1,0 +1,196 @@
+// The three browser engines that the page is tested in, each Debian's own, driven through one
+// small interface: the part of puppeteer's Page that the tests use. Chromium (Blink) and Firefox
+// (Gecko) are driven by puppeteer-core, over CDP and WebDriver BiDi; WebKit by selenium-webdriver
+// through WebKitWebDriver and its MiniBrowser, which needs a display (run it under xvfb-run).
+//
+// What an engine cannot give a test, and why, is in `limits`: a test skips that part there.
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
+import puppeteer from 'puppeteer-core';
+import { Builder, Key } from 'selenium-webdriver';
+import { launchChromium } from './chromium.mjs';
+
+const overBidi = 'Firefox, driven over WebDriver BiDi, has no';
+const overWebDriver = 'WebKitWebDriver has no';
+export const limits = {
+  chromium: {},
+  firefox: {
+    accessibilityTree: `${overBidi} accessibility tree to read (a CDP call)`,
+    mediaFeatures: `${overBidi} emulation of media features (a CDP call)`,
+  },
+  webkit: {
+    accessibilityTree: `${overWebDriver} accessibility tree to read`,
+    mediaFeatures: `${overWebDriver} emulation of media features`,
+    touch: `${overWebDriver} touch actions`,
+    requests: `${overWebDriver} way to see requests or console messages`,
+    narrow: 'MiniBrowser\'s window is at least 447 px wide',
+  },
+};
+
+// The Debian package of each engine, for the message of a test that skips without it.
+export const packages = { chromium: 'chromium', firefox: 'firefox-esr', webkit: 'webkit2gtk-driver' };
+
+async function launchFirefox() {
+  const profile = mkdtempSync(join(tmpdir(), 'bubble-demo-firefox-'));
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    userDataDir: profile,
+    // No update checks, telemetry or other connections of Firefox's own.
+    extraPrefsFirefox: {
+      'app.update.disabledForTesting': true,
+      'browser.shell.checkDefaultBrowser': false,
+      'datareporting.policy.dataSubmissionEnabled': false,
+      'toolkit.telemetry.enabled': false,
+      'network.connectivity-service.enabled': false,
+      'network.captive-portal-service.enabled': false,
+    },
+  });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// A free port on the loopback for WebKitWebDriver.
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+const seleniumKeys = {
+  ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP,
+  ArrowDown: Key.ARROW_DOWN, Home: Key.HOME, End: Key.END, PageUp: Key.PAGE_UP,
+  PageDown: Key.PAGE_DOWN, Tab: Key.TAB, Enter: Key.ENTER, Control: Key.CONTROL, Shift: Key.SHIFT,
+};
+
+// A puppeteer-like page over a WebDriver session: one session, one page at a time.
+class WebDriverPage {
+  constructor(driver) {
+    this.driver = driver;
+    this.held = [];
+    this.keyboard = {
+      press: (key) => this.#keys([key]),
+      type: (text) => this.#keys([...text]),
+      down: async (key) => { this.held.push(seleniumKeys[key] ?? key); },
+      up: async (key) => { this.held = this.held.filter((held) => held !== (seleniumKeys[key] ?? key)); },
+    };
+  }
+
+  async #keys(keys) {
+    const actions = this.driver.actions({ async: true });
+    for (const held of this.held) actions.keyDown(held);
+    for (const key of keys) {
+      const sent = seleniumKeys[key] ?? key;
+      actions.keyDown(sent).keyUp(sent);
+    }
+    for (const held of this.held) actions.keyUp(held);
+    await actions.perform();
+  }
+
+  on() {}
+
+  async setViewport({ width, height }) {
+    await this.driver.manage().window().setRect({ width, height });
+  }
+
+  goto(url) {
+    return this.driver.get(url);
+  }
+
+  // A string is run as a script in the page's global scope, as puppeteer runs it: as a script
+  // element, which the page's policy allows where it forbids eval.
+  evaluate(fn, ...args) {
+    if (typeof fn === 'string') {
+      return this.driver.executeScript(`const script = document.createElement('script');
+        script.textContent = arguments[0];
+        document.head.append(script);
+        script.remove();`, fn);
+    }
+    return this.driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
+  }
+
+  $eval(selector, fn, ...args) {
+    return this.driver.executeScript(
+      `const element = document.querySelector(arguments[0]);
+       if (!element) throw new Error('no element matches ' + arguments[0]);
+       return (${fn}).apply(null, [element, ...Array.prototype.slice.call(arguments, 1)]);`,
+      selector, ...args);
+  }
+
+  $$eval(selector, fn, ...args) {
+    return this.driver.executeScript(
+      `return (${fn}).apply(null, [[...document.querySelectorAll(arguments[0])],
+                                   ...Array.prototype.slice.call(arguments, 1)]);`,
+      selector, ...args);
+  }
+
+  select(selector, value) {
+    return this.$eval(selector, (element, chosen) => {
+      element.value = chosen;
+      element.dispatchEvent(new Event('input', { bubbles: true }));
+      element.dispatchEvent(new Event('change', { bubbles: true }));
+    }, value);
+  }
+
+  async waitForFunction(fn, options = {}, ...args) {
+    const until = Date.now() + (options.timeout ?? 30000);
+    for (;;) {
+      if (await this.evaluate(fn, ...args)) return;
+      if (Date.now() > until) throw new Error(`waited ${options.timeout ?? 30000} ms in vain for ${fn}`);
+      await new Promise((resolve) => { setTimeout(resolve, 50); });
+    }
+  }
+
+  async screenshot({ path }) {
+    writeFileSync(path, Buffer.from(await this.driver.takeScreenshot(), 'base64'));
+  }
+
+  async close() {
+    await this.driver.get('about:blank');
+  }
+}
+
+async function launchWebKit() {
+  const port = await freePort();
+  const server = spawn(process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`],
+                       { stdio: 'ignore' });
+  // Without a display MiniBrowser hangs rather than fails, so its start has a time limit.
+  const session = new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+    browserName: 'MiniBrowser',
+    'webkitgtk:browserOptions': { binary: process.env.WEBKIT_BROWSER, args: ['--automation'] },
+  }).build();
+  const driver = await Promise.race([session, new Promise((resolve, reject) => {
+    setTimeout(() => reject(new Error('MiniBrowser did not start within 60 s: is there a display?')),
+               60000).unref();
+  })]).catch((error) => {
+    server.kill();
+    throw error;
+  });
+  const version = (await driver.getCapabilities()).get('browserVersion');
+  return {
+    browser: { version: async () => `MiniBrowser/${version}`, newPage: async () => new WebDriverPage(driver) },
+    close: async () => {
+      await driver.quit();
+      server.kill();
+    },
+  };
+}
+
+// Starts the engine headless, with a profile of its own; gives its `browser`, whose newPage()
+// gives a page, and `close`.
+export function launchEngine(name) {
+  return { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit }[name]();
+}

@@ -1,0 +1,28 @@
+#!/bin/sh
+# The page's tests in one browser engine, as CTest runs them (web/CMakeLists.txt); a missing engine
+# or test package skips them (exit 77) and says what to install.
+#
+#   page_test.sh ENGINE   ENGINE is chromium, firefox or webkit
+#
+# The environment names the page (PAGE) and the engine's programs, empty where they were not
+# found: CHROMIUM; FIREFOX; WEBKIT_DRIVER and WEBKIT_BROWSER, with XVFB_RUN for WebKit's display.
+set -u
+engine=${1:?usage: page_test.sh ENGINE}
+web=$(cd "$(dirname "$0")" && pwd)
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+[ -d "$web/node_modules/puppeteer-core" ] && [ -d "$web/node_modules/selenium-webdriver" ] ||
+  skip "the test packages are not installed; run: npm ci --prefix $web"
+case $engine in
+  chromium) [ -n "${CHROMIUM:-}" ] || skip "Chromium is not installed; on Debian: apt-get install chromium" ;;
+  firefox) [ -n "${FIREFOX:-}" ] || skip "Firefox is not installed; on Debian: apt-get install firefox-esr" ;;
+  webkit)
+    [ -n "${WEBKIT_DRIVER:-}" ] && [ -n "${WEBKIT_BROWSER:-}" ] ||
+      skip "WebKit's driver is not installed; on Debian: apt-get install webkit2gtk-driver"
+    [ -n "${XVFB_RUN:-}" ] || skip "WebKit needs a display, and xvfb-run is not installed; on Debian: apt-get install xvfb xauth"
+    ENGINE=webkit exec "$XVFB_RUN" -a node --test "$web/page.test.mjs" ;;
+  *) echo "page_test.sh: no engine named $engine" >&2; exit 2 ;;
+esac
+ENGINE=$engine exec node --test "$web/page.test.mjs"
