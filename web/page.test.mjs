@@ -315,6 +315,32 @@ test('the page starts paused, and honours a wish for reduced motion', async (t) 
   assert.equal(motion, '0s');
 });
 
+// axe-core's findings against WCAG 2.2 AA and its best practice, with the rule of 2.5.8's target
+// size, which axe leaves off unless asked; axe must be in the page.
+async function axeViolations() {
+  const result = await page.evaluate(() => axe.run(document, {
+    runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
+    rules: { 'target-size': { enabled: true } },
+  }));
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+}
+
+// The elements that reach past either side of the window, but for what scrolls inside a box of
+// its own (the code and the report), with the page's width: what a reader would have to scroll
+// sideways for.
+function offTheSide() {
+  return page.evaluate(() => {
+    const inOwnBox = (element) => element.closest('pre');
+    const out = [...document.body.querySelectorAll('*')].filter((element) => {
+      if (inOwnBox(element) || element.getClientRects().length === 0) return false;
+      const box = element.getBoundingClientRect();
+      return box.right > innerWidth + 1 || box.left < -1;
+    }).map((element) => `${element.tagName.toLowerCase()}${element.id ? `#${element.id}` : ''}` +
+                        `${element.className ? `.${String(element.className).split(' ').join('.')}` : ''}`);
+    return { out, wide: document.documentElement.scrollWidth, width: innerWidth };
+  });
+}
+
 for (const width of [320, 1280]) {
   test(`at ${width} px wide, axe finds no accessibility violation and nothing runs off the side`, async (t) => {
     const shownWidth = await open(width);
@@ -346,11 +372,7 @@ for (const width of [320, 1280]) {
         await page.keyboard.type(' Maximilian1');
         await press('Enter');
       }
-      const result = await page.evaluate(() => axe.run(document, {
-        runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'],
-      }));
-      const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
-      assert.deepEqual(violations, [], `axe, showing the ${state}`);
+      assert.deepEqual(await axeViolations(), [], `axe, showing the ${state}`);
       const wide = await page.evaluate(() => document.documentElement.scrollWidth);
       assert.ok(wide <= shownWidth, `the page is ${wide} px wide at ${shownWidth}`);
     }
@@ -618,4 +640,156 @@ test('by touch at 320 px, a learner chooses a case and judges every step', { ski
   await screenshot('judge-by-touch', 320);
   const wide = await page.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(wide <= 320, `the page is ${wide} px wide at 320`);
+});
+
+// Every control that Tab reaches, in the mode on show: for each, whether it is the element found
+// at its own centre once it has the focus, or what covers it.
+async function focusHidden() {
+  // Tab goes on from the first field, whatever had the focus before.
+  await page.evaluate(() => document.getElementById('numbers').focus());
+  const hidden = [];
+  const seen = new Set();
+  for (let n = 0; n < 80; ++n) {
+    if (n > 0) await press('Tab');
+    const now = await page.evaluate(() => {
+      const focused = document.activeElement;
+      if (!focused || focused === document.body) return null;
+      const box = focused.getBoundingClientRect();
+      const found = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      const name = `${focused.tagName.toLowerCase()}#${focused.id}` +
+                   `${focused.name ? `[${focused.name}=${focused.value}]` : ''} ${focused.textContent.trim().slice(0, 20)}`;
+      return { name, shown: found !== null && (found === focused || focused.contains(found)) };
+    });
+    if (now === null || seen.has(now.name)) break;
+    seen.add(now.name);
+    if (!now.shown) hidden.push(now.name);
+  }
+  return { hidden, reached: seen.size };
+}
+
+test('at 320 px, every control that the keyboard focuses is in sight, watching and judging', async (t) => {
+  const width = await open(320);
+  if (width !== 320) t.diagnostic(`at ${width} px: ${cannot.narrow}`);
+  for (const mode of ['watch', 'judge']) {
+    if (mode === 'judge') await judgeByKeyboard();
+    const { hidden, reached } = await focusHidden();
+    assert.ok(reached > 10, `Tab reaches only ${reached} controls in the ${mode} mode`);
+    assert.deepEqual(hidden, [], `controls hidden when focused, in the ${mode} mode`);
+  }
+});
+
+const textSettings = [
+  { name: 'text at 200%', width: 1280, style: 'html { font-size: 200% !important; }' },
+  { name: 'the text spacing of WCAG 1.4.12', width: 320,
+    style: '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+           'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }' },
+];
+
+for (const setting of textSettings) {
+  test(`with ${setting.name}, nothing is lost or runs off the side`, async () => {
+    const width = await open(setting.width);
+    await page.evaluate((css) => {
+      const style = document.createElement('style');
+      style.textContent = css;
+      document.head.append(style);
+    }, setting.style);
+    for (const state of ['numbers at their third step', 'names at their third step', 'judging']) {
+      if (state === 'names at their third step') await chooseNames();
+      if (state === 'judging') await judgeByKeyboard();
+      else {
+        await tabTo('#first');
+        await press('ArrowRight', 3);
+      }
+      const { out, wide } = await offTheSide();
+      assert.deepEqual(out, [], `with ${setting.name} at ${width} px, showing the ${state}`);
+      assert.ok(wide <= width, `the page is ${wide} px wide at ${width}, showing the ${state}`);
+    }
+  });
+}
+
+test('every control works by tap at 320 px, and nothing is told only on hover', { skip: cannot.touch }, async () => {
+  await open(320, true);
+  const taps = [
+    { tap: '#forward', step: '1 of 25' }, { tap: '#next-pass', step: '5 of 25' },
+    { tap: '#back', step: '4 of 25' }, { tap: '#previous-pass', step: '0 of 25' },
+    { tap: '#last', step: '25 of 25' }, { tap: '#first', step: '0 of 25' },
+  ];
+  for (const { tap, step } of taps) {
+    await page.tap(tap);
+    assert.equal((await shown()).step, step, `after a tap on ${tap}`);
+  }
+  await page.tap('#play');
+  await waitUntil(() => document.getElementById('step-count').textContent !== '0 of 25');
+  await page.tap('#play');
+  assert.match(await page.$eval('#play', (button) => button.textContent), /^Play/, 'a second tap pauses');
+  await page.tap('input[name="which"][value="names"]');
+  assert.match((await shown()).picture, /^The names:/);
+  await page.tap('#names');
+  assert.ok(await page.$eval('#names', (field) => field === document.activeElement), 'a tap on a field');
+  await page.tap('input[name="mode"][value="judge"]');
+  await page.tap('#expect-passes');
+  await page.keyboard.type('4');
+  await page.tap('#answer-exchange');
+  await page.tap('#next-step');
+  await page.tap('#judge-again');
+  assert.equal(await page.$$eval('#run li', (items) => items.length), 1, 'Start again, by tap');
+  const hoverOnly = await page.evaluate(() => {
+    const told = [...document.querySelectorAll('[title]')].map((element) => element.outerHTML);
+    for (const sheet of document.styleSheets) {
+      for (const rule of sheet.cssRules) {
+        if (rule.selectorText?.includes(':hover') && /content|display|visibility|opacity/.test(rule.style.cssText)) {
+          told.push(rule.cssText);
+        }
+      }
+    }
+    return told;
+  });
+  assert.deepEqual(hoverOnly, [], 'told only on hover');
+});
+
+test('in a dark system\'s colours, the page is dark and axe finds no violation', { skip: cannot.mediaFeatures }, async () => {
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  await page.evaluate(axeSource);
+  const paper = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+  const [red, green, blue] = paper.match(/\d+/g).map(Number);
+  assert.ok(red + green + blue < 3 * 64, `the page's background is ${paper}`);
+  for (const state of ['numbers at their third step', 'judging', 'names with an error']) {
+    if (state === 'numbers at their third step') {
+      await tabTo('#first');
+      await press('ArrowRight', 3);
+      await screenshot('dark', 1280);
+    } else if (state === 'judging') {
+      await judgeByKeyboard();
+      await judgeSteps(['e', 'l']);
+    } else {
+      await tabTo('#names');
+      await page.keyboard.type(' Maximilian1');
+      await press('Enter');
+    }
+    assert.deepEqual(await axeViolations(), [], `axe, in dark colours, showing the ${state}`);
+  }
+});
+
+test('in forced colours, the focus, the compared pair, the settled end, the deciding byte and the lit line stay marked', { skip: cannot.mediaFeatures }, async () => {
+  // puppeteer knows no forced-colors feature, but Chromium's own emulation does.
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+  assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches));
+  await chooseNames();
+  await press('ArrowRight', 3);
+  await screenshot('forced-colors', 1280);
+  const marks = await page.evaluate(() => {
+    const style = (selector, pseudo) => getComputedStyle(document.querySelector(selector), pseudo);
+    return {
+      focus: style(':focus').outlineStyle,
+      compared: style('#picture .slot.compared').outlineStyle,
+      plain: style('#picture .slot:not(.compared)').outlineStyle,
+      deciding: style('#picture .deciding').outlineStyle,
+      line: style('#code .at-work').outlineStyle,
+    };
+  });
+  assert.deepEqual(marks, { focus: 'solid', compared: 'solid', plain: 'none', deciding: 'double', line: 'solid' });
+  await press('End');
+  const settled = await page.$eval('#picture .slot.settled td', (cell) => getComputedStyle(cell).borderTopStyle);
+  assert.equal(settled, 'double', 'the settled end');
 });
