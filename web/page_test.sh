@@ -13,14 +13,17 @@ skip() {
   echo "SKIPPED: $*"
   exit 77
 }
-[ -d "$web/node_modules/puppeteer-core" ] && [ -d "$web/node_modules/selenium-webdriver" ] ||
-  skip "the test packages are not installed; run: npm ci --prefix $web"
+for package in puppeteer-core selenium-webdriver axe-core; do
+  [ -d "$web/node_modules/$package" ] ||
+    skip "the test packages are not installed; run: npm ci --prefix $web"
+done
 case $engine in
   chromium) [ -n "${CHROMIUM:-}" ] || skip "Chromium is not installed; on Debian: apt-get install chromium" ;;
   firefox) [ -n "${FIREFOX:-}" ] || skip "Firefox is not installed; on Debian: apt-get install firefox-esr" ;;
   webkit)
-    [ -n "${WEBKIT_DRIVER:-}" ] && [ -n "${WEBKIT_BROWSER:-}" ] ||
+    if [ -z "${WEBKIT_DRIVER:-}" ] || [ -z "${WEBKIT_BROWSER:-}" ]; then
       skip "WebKit's driver is not installed; on Debian: apt-get install webkit2gtk-driver"
+    fi
     [ -n "${XVFB_RUN:-}" ] || skip "WebKit needs a display, and xvfb-run is not installed; on Debian: apt-get install xvfb xauth"
     ENGINE=webkit exec "$XVFB_RUN" -a node --test "$web/page.test.mjs" ;;
   *) echo "page_test.sh: no engine named $engine" >&2; exit 2 ;;
