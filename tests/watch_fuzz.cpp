@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -197,12 +198,9 @@ std::string line_of(const std::vector<json>& items, bool names) {
   std::string line;
   for (const json& item : items) {
     if (names) {
-      for (const json& byte : item) {
-        if (byte == 0) {
-          break;
-        }
-        line += static_cast<char>(byte.get<unsigned char>());
-      }
+      NameSlot slot{};
+      to_slot(item, slot);
+      line.append(std::begin(slot), std::find(std::begin(slot), std::end(slot), '\0'));
     } else {
       line += std::to_string(item.get<std::int64_t>());
     }

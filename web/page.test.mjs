@@ -115,6 +115,16 @@ async function tabTo(selector) {
   throw new Error(`Tab never reaches ${selector}`);
 }
 
+// Tabs to the field, types the text in place of what it holds, and sends it with Enter.
+async function typeInto(selector, text) {
+  await tabTo(selector);
+  await page.keyboard.down('Control');
+  await press('a');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(text);
+  await press('Enter');
+}
+
 // What the page shows of the current step, in words.
 function shown() {
   return page.evaluate(() => {
@@ -228,12 +238,7 @@ test('stepping back gives the very state before, by step and by pass', async () 
 
 test('a list of the learner\'s own is sorted, and the report is the program\'s for it', async () => {
   assert.equal(await page.$eval('#report', (report) => report.textContent), expectedReport);
-  await tabTo('#numbers');
-  await page.keyboard.down('Control');
-  await press('a');
-  await page.keyboard.up('Control');
-  await page.keyboard.type('5, -1 4 2147483647 -2147483648');
-  await press('Enter');
+  await typeInto('#numbers', '5, -1 4 2147483647 -2147483648');
   await tabTo('#first');
   await press('End');
   const now = await shown();
@@ -258,12 +263,7 @@ const wrongInput = [
 for (const wrong of wrongInput) {
   test(`wrong input, ${wrong.name}, is named where it stands and nothing typed is lost`, async () => {
     const picture = (await shown()).picture;
-    await tabTo(wrong.field);
-    await page.keyboard.down('Control');
-    await press('a');
-    await page.keyboard.up('Control');
-    await page.keyboard.type(wrong.text);
-    await press('Enter');
+    await typeInto(wrong.field, wrong.text);
     const field = await page.$eval(wrong.field, (input) => ({
       value: input.value,
       invalid: input.getAttribute('aria-invalid'),
@@ -591,12 +591,7 @@ test('equal numbers are told apart, and keep their order', async () => {
 });
 
 test('each number\'s bar follows its value, a negative one down from zero', async () => {
-  await tabTo('#numbers');
-  await page.keyboard.down('Control');
-  await press('a');
-  await page.keyboard.up('Control');
-  await page.keyboard.type('8 -4 2 0');
-  await press('Enter');
+  await typeInto('#numbers', '8 -4 2 0');
   const bars = await page.$$eval('#picture .bar', (elements) => elements.map((bar) => {
     const box = bar.getBoundingClientRect();
     return { top: box.top, bottom: box.bottom, height: box.height };

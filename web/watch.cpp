@@ -80,14 +80,13 @@ void append_string(std::string& json, std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     const char c = text[at];
+    std::size_t taken = 1;
     if (static_cast<unsigned char>(c) >= 0x80) {
       std::size_t invalid = 0;
       const std::size_t length = utf8_length(text, at, invalid);
       json += length == 0 ? std::string_view("\\ufffd") : text.substr(at, length);
-      at += length == 0 ? invalid : length;
-      continue;
-    }
-    if (c == '"' || c == '\\') {
+      taken = length == 0 ? invalid : length;
+    } else if (c == '"' || c == '\\') {
       json += '\\';
       json += c;
     } else if (c == '\n') {
@@ -100,7 +99,7 @@ void append_string(std::string& json, std::string_view text) {
     } else {
       json += c;
     }
-    ++at;
+    at += taken;
   }
   json += '"';
 }
