@@ -30,9 +30,6 @@ export const limits = {
   },
 };
 
-// The Debian package of each engine, for the message of a test that skips without it.
-export const packages = { chromium: 'chromium', firefox: 'firefox-esr', webkit: 'webkit2gtk-driver' };
-
 async function launchFirefox() {
   const profile = mkdtempSync(join(tmpdir(), 'bubble-demo-firefox-'));
   const browser = await puppeteer.launch({
@@ -164,6 +161,9 @@ class WebDriverPage {
 }
 
 async function launchWebKit() {
+  if (!process.env.WEBKIT_BROWSER) {
+    throw new Error('WEBKIT_BROWSER must name MiniBrowser, such as /usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser');
+  }
   const port = await freePort();
   const server = spawn(process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`],
                        { stdio: 'ignore' });

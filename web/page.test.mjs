@@ -3,10 +3,10 @@
 //
 //   PAGE=build/wasm/web/bubble-demo.html ENGINE=chromium node --test web/page.test.mjs
 //
-// ENGINE is chromium, firefox or webkit (engines.mjs); webkit needs a display, as under xvfb-run.
-// CHROMIUM, FIREFOX, WEBKIT_DRIVER and WEBKIT_BROWSER name the programs, where they are not
-// Debian's. Where the engine cannot give a test what it needs, that part is skipped, and the
-// test says why.
+// ENGINE is chromium, firefox or webkit (engines.mjs); webkit needs a display, as under xvfb-run,
+// and WEBKIT_BROWSER naming MiniBrowser, which lies in an architecture's own folder. CHROMIUM,
+// FIREFOX and WEBKIT_DRIVER name the other programs, where they are not Debian's. Where the
+// engine cannot give a test what it needs, that part is skipped, and the test says why.
 //
 // SCREENSHOTS, where set, names a folder for pictures of the page, ENGINE-NAME-WIDTH.png: the
 // README shows chromium-page-1280.png and chromium-judge-1280.png.

@@ -40,10 +40,14 @@ std::vector<Item> items_of(std::string_view text) {
   return items;
 }
 
-// The length of the UTF-8 sequence that starts text[at], or 0 where the bytes there are not
-// UTF-8: then the page shows one U+FFFD for as many bytes as could begin a sequence, as browsers
-// decode such bytes.
-std::size_t utf8_length(std::string_view text, std::size_t at, std::size_t& invalid) {
+// The bytes from text[at] that make one character of UTF-8, or, where they are not UTF-8, that
+// stand for one U+FFFD: as many as could begin a sequence, as browsers decode such bytes.
+struct Utf8 {
+  std::size_t bytes;
+  bool valid;
+};
+
+Utf8 utf8_at(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
   const unsigned char lead = byte(0);
   std::size_t length = 0;
@@ -60,18 +64,16 @@ std::size_t utf8_length(std::string_view text, std::size_t at, std::size_t& inva
     low = lead == 0xf0 ? 0x90 : 0x80;
     high = lead == 0xf4 ? 0x8f : 0xbf;
   } else {
-    invalid = 1;
-    return 0;
+    return {1, false};
   }
   for (std::size_t k = 1; k < length; ++k) {
     if (at + k >= text.size() || byte(k) < low || byte(k) > high) {
-      invalid = k;
-      return 0;
+      return {k, false};
     }
     low = 0x80;
     high = 0xbf;
   }
-  return length;
+  return {length, true};
 }
 
 // A JSON string of the text, which may hold any bytes.
@@ -82,10 +84,9 @@ void append_string(std::string& json, std::string_view text) {
     const char c = text[at];
     std::size_t taken = 1;
     if (static_cast<unsigned char>(c) >= 0x80) {
-      std::size_t invalid = 0;
-      const std::size_t length = utf8_length(text, at, invalid);
-      json += length == 0 ? std::string_view("\\ufffd") : text.substr(at, length);
-      taken = length == 0 ? invalid : length;
+      const Utf8 character = utf8_at(text, at);
+      json += character.valid ? text.substr(at, character.bytes) : std::string_view("\\ufffd");
+      taken = character.bytes;
     } else if (c == '"' || c == '\\') {
       json += '\\';
       json += c;
