@@ -34,7 +34,7 @@ size=$(stat -c %s "$page")
 printf '%-40s %10d bytes   budget %d\n' "the page" "$size" "$budget"
 printf '%-40s %10d bytes\n' "  gzip -9" "$(gzip -9nc "$page" | wc -c)"
 # What the bytes are made of, where the module that the page was put together from lies beside it.
-module=$(dirname "$page")/watch-module.js
+module=$(dirname "$page")/watch/watch-module.js
 if [[ -f $module ]]; then
   module_size=$(stat -c %s "$module")
   printf '%-40s %10d bytes\n' "  the C++ module, watch-module.js" "$module_size"
@@ -44,7 +44,7 @@ if [[ -f $module ]]; then
 fi
 if [[ -x ${CHROMIUM:-/usr/bin/chromium} && -d web/node_modules/puppeteer-core ]]; then
   printf '%-40s %10s ms   (median of %d openings)\n' "opening to the first step drawn" \
-    "$(node web/first_step.mjs "$page" "$runs")" "$runs"
+    "$(node bench/first_step.mjs "$page" "$runs")" "$runs"
 else
   echo "opening to the first step drawn: not measured without Chromium and npm ci --prefix web"
 fi

@@ -1,12 +1,13 @@
-# Puts the page together: web/page.html with its style, its script, the WebAssembly module, the
-# code of the sort's loop and the program's own data sets (from app/main.cpp) put in where their
-# markers stand.
+# Puts the page together: web/page/page.html with its style, its bundled script, the WebAssembly
+# module, the code of the sort's loop and the program's own data sets (from app/main.cpp) put in
+# where their markers stand.
 #
-#   cmake -D source=TOP -D module=MODULE.js -D version=VERSION -D output=PAGE.html -P assemble.cmake
+#   cmake -D source=TOP -D script=SCRIPT.js -D module=MODULE.js -D version=VERSION
+#         -D output=PAGE.html -P assemble.cmake
 
-file(READ ${source}/web/page.html page)
-file(READ ${source}/web/page.css style)
-file(READ ${source}/web/page.js script)
+file(READ ${source}/web/page/page.html page)
+file(READ ${source}/web/page/page.css style)
+file(READ ${script} script)
 file(READ ${module} module_script)
 
 # The loop as it stands in the source: the bubble_sort template, from its line to its last brace.

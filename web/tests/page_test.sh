@@ -8,7 +8,7 @@
 # found: CHROMIUM; FIREFOX; WEBKIT_DRIVER and WEBKIT_BROWSER, with XVFB_RUN for WebKit's display.
 set -u
 engine=${1:?usage: page_test.sh ENGINE}
-web=$(cd "$(dirname "$0")" && pwd)
+web=$(cd "$(dirname "$0")/.." && pwd)
 skip() {
   echo "SKIPPED: $*"
   exit 77
@@ -25,7 +25,7 @@ case $engine in
       skip "WebKit's driver is not installed; on Debian: apt-get install webkit2gtk-driver"
     fi
     [ -n "${XVFB_RUN:-}" ] || skip "WebKit needs a display, and xvfb-run is not installed; on Debian: apt-get install xvfb xauth"
-    ENGINE=webkit exec "$XVFB_RUN" -a node --test "$web/page.test.mjs" ;;
+    ENGINE=webkit exec "$XVFB_RUN" -a node --test "$web/tests/page.test.mjs" ;;
   *) echo "page_test.sh: no engine named $engine" >&2; exit 2 ;;
 esac
-ENGINE=$engine exec node --test "$web/page.test.mjs"
+ENGINE=$engine exec node --test "$web/tests/page.test.mjs"

@@ -2,9 +2,9 @@
 // time in milliseconds from the start of its navigation to its first step drawn, as the page
 // marks it (performance.mark('first-step-drawn')).
 //
-//   node web/first_step.mjs PAGE RUNS
+//   node bench/first_step.mjs PAGE RUNS
 import { resolve } from 'node:path';
-import { launchChromium, openPage } from './chromium.mjs';
+import { launchChromium, openPage } from '../web/tests/chromium.mjs';
 
 const [path, runs] = process.argv.slice(2);
 const chromium = await launchChromium();

@@ -1,7 +1,7 @@
 // The page as a learner meets it: opened from disk in a browser engine, headless, with the
 // network off, and driven by the keyboard alone, or by touch.
 //
-//   PAGE=build/wasm/web/bubble-demo.html ENGINE=chromium node --test web/page.test.mjs
+//   PAGE=build/wasm/web/bubble-demo.html ENGINE=chromium node --test web/tests/page.test.mjs
 //
 // ENGINE is chromium, firefox or webkit (engines.mjs); webkit needs a display, as under xvfb-run,
 // and WEBKIT_BROWSER naming MiniBrowser, which lies in an architecture's own folder. CHROMIUM,
@@ -21,7 +21,7 @@ import { launchEngine, limits } from './engines.mjs';
 const engine = process.env.ENGINE ?? 'chromium';
 const cannot = limits[engine];
 
-const source = dirname(dirname(fileURLToPath(import.meta.url)));
+const source = dirname(dirname(dirname(fileURLToPath(import.meta.url))));
 const pagePath = resolve(process.env.PAGE);
 const axeSource = readFileSync(join(source, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
 const expectedReport = readFileSync(join(source, 'tests/expected_report.txt'), 'utf8');

@@ -1,4 +1,3 @@
-'use strict';
 // Draws what the program's own sort tells it. Every comparison, exchange and pass comes from the
 // C++ (createWatch, the WebAssembly module above), which sorts the data with the routines of
 // lists/ and answers with every step as JSON: this script only shows a step, its sentence and
