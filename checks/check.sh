@@ -28,6 +28,16 @@ needs() {
   fi
 }
 
+# needs_npm TOOL...: skips the check unless each front-end tool is installed in web/node_modules,
+# where `npm ci --prefix web` puts the versions that web/package-lock.json pins.
+needs_npm() {
+  local tool
+  for tool in "$@"; do
+    [[ -x web/node_modules/.bin/$tool ]] ||
+      { echo "SKIPPED: $tool is not installed; run: npm ci --prefix web"; exit 77; }
+  done
+}
+
 # needs_offline: skips the check unless a command can run with the network cut off, in a user
 # namespace of its own (as any user may where the kernel allows it).
 needs_offline() {
@@ -169,6 +179,7 @@ release_tarball() {
 # and no .git.
 check_Release() {
   needs git gzip emcc:emscripten node:nodejs
+  needs_npm esbuild
   local folder
   for folder in first second; do
     mkdir "$work/$folder"

@@ -8,7 +8,8 @@
 #   packaging/release.sh [--tarball-only] [COMMIT]   COMMIT defaults to HEAD; a release tag,
 #                                                    such as v1.0.0
 #
-# Needs git and gzip, and for the page what the wasm preset needs (DEVELOPING.md).
+# Needs git and gzip, and for the page what the wasm preset needs (DEVELOPING.md): the tarball
+# holds no node_modules, so the page is bundled with this tree's esbuild (npm ci --prefix web).
 set -euo pipefail
 
 with_page=true
@@ -31,11 +32,15 @@ git -C "$source_dir" -c tar.umask=0022 archive --format=tar --prefix="bubble-dem
 echo "release.sh: wrote $tarball from $(git -C "$source_dir" rev-parse --short "$commit")"
 
 if [[ $with_page == true ]]; then
+  esbuild=$source_dir/web/node_modules/.bin/esbuild
+  [[ -x $esbuild ]] || esbuild=$(command -v esbuild) ||
+    { echo "release.sh: no esbuild for the page; run npm ci --prefix web" >&2; exit 1; }
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   tar -xzf "$tarball" -C "$work"
   (cd "$work/bubble-demo-$version" &&
-    cmake --preset wasm -DBUBBLE_DEMO_BUILD_TESTS=OFF --no-warn-unused-cli >/dev/null &&
+    cmake --preset wasm -DBUBBLE_DEMO_BUILD_TESTS=OFF -DBUBBLE_DEMO_ESBUILD="$esbuild" \
+      --no-warn-unused-cli >/dev/null &&
     cmake --build --preset wasm --target page >/dev/null)
   cp "$work/bubble-demo-$version/build/wasm/web/bubble-demo.html" "bubble-demo-$version.html"
   echo "release.sh: wrote bubble-demo-$version.html"
