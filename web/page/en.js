@@ -1,0 +1,193 @@
+// The page's words in English (words.js says how a message is written). Placeholders in braces
+// are filled by the page; a message given as an object is chosen by its count.
+export default {
+  'page.title': 'Bubble sort, step by step: bubble-demo {version}',
+  'page.heading': 'Bubble sort, step by step',
+  'page.intro': 'Every step on this page is made by the C++ sort of bubble-demo {version}, compiled ' +
+    'to WebAssembly and run here in your browser: the page only draws what the sort tells it. A ' +
+    'pass compares each element with its right-hand neighbour and exchanges the two when they are ' +
+    'out of order, the left one greater; names are compared byte by byte with {strncmp}. The sort ' +
+    'ends after a pass without an exchange. Watch it step by step, or judge each step before it is ' +
+    'shown: the sort\'s own run says whether you were right.',
+  'page.loadError': 'The sort could not be started, so this page cannot show it ({error}). ' +
+    'Try a current browser.',
+
+  'data.heading': 'The data',
+  'data.numbers': 'Numbers: {rule}, apart by spaces or commas',
+  'data.names': 'Names: {rule}, apart by spaces or commas',
+  'data.sort': 'Sort these',
+  'data.case': 'Or choose data that teach something',
+
+  'case.program': 'The program\'s own data',
+  'case.program.watchFor': 'The lists that bubble-demo itself sorts and prints.',
+  'case.program.lesson': 'The lists that bubble-demo itself sorts and prints.',
+  'case.sorted': 'Numbers already sorted',
+  'case.sorted.watchFor': 'Already in order: watch for a pair out of order, and for when the sort ' +
+    'may stop.',
+  'case.sorted.lesson': 'Already in order: the first pass finds no neighbours out of order, so it ' +
+    'is also the last.',
+  'case.reversed': 'Numbers reversed',
+  'case.reversed.watchFor': 'In reverse order: count the exchanges of each pass.',
+  'case.reversed.lesson': 'In reverse order: the first pass exchanges at every comparison, and each ' +
+    'pass after it makes one exchange fewer, since one more number stands in its place at the ' +
+    'end; a last pass finds nothing to exchange. No five numbers take more work.',
+  'case.smallest-last': 'The smallest number last',
+  'case.smallest-last.watchFor': 'The smallest number at the end: watch how far it moves in each pass.',
+  'case.smallest-last.lesson': 'The smallest at the end moves only one place a pass to the front, ' +
+    'so the sort takes as many passes as there are numbers.',
+  'case.largest-first': 'The largest number first',
+  'case.largest-first.watchFor': 'The largest number at the front: watch how far it moves in the ' +
+    'first pass.',
+  'case.largest-first.lesson': 'The largest at the front rises to the end in the very first pass; ' +
+    'one more pass finds nothing to exchange.',
+  'case.equal': 'Equal numbers',
+  'case.equal.watchFor': 'Equal numbers, marked a and b in the order they start in: watch whether ' +
+    'a stays before b.',
+  'case.equal.lesson': 'Equal numbers, marked a and b in the order they start in: equal neighbours ' +
+    'are never exchanged, so a stays before b.',
+  'case.long-beginning': 'Names with a long beginning in common',
+  'case.long-beginning.watchFor': 'Names with a long beginning in common: watch the byte at which ' +
+    'strncmp decides.',
+  'case.long-beginning.lesson': 'The names agree in their first six bytes or more, so strncmp ' +
+    'decides deep in the slot.',
+  'case.capitals': 'Names that differ only in capitals',
+  'case.capitals.watchFor': 'The same letters in other capitals: watch a capital\'s byte against ' +
+    'a small letter\'s.',
+  'case.capitals.lesson': 'The same letters in other capitals: every capital\'s byte is below every ' +
+    'small letter\'s, so BOB comes first and bob last.',
+  'case.nine-bytes': 'A name of nine bytes',
+  'case.nine-bytes.watchFor': 'A name of nine bytes fills its slot but for the last byte, the zero ' +
+    'that ends it: watch valentin against valentina.',
+  'case.nine-bytes.lesson': 'A name of nine bytes fills its slot but for the last byte, the zero ' +
+    'that ends it; valentin\'s zero comes before valentina\'s a.',
+  'case.own': 'Your own data',
+  'case.own.watchFor': 'The data you typed.',
+  'case.own.lesson': 'The data you typed.',
+
+  'watch.heading': 'Watch the sort, or judge it',
+  'which.legend': 'Sort',
+  'which.numbers': 'the numbers',
+  'which.names': 'the names',
+  'mode.legend': 'How',
+  'mode.watch': 'watch every step',
+  'mode.judge': 'judge each step before it is shown',
+
+  'expect.prompt': 'Before you start, if you like: how many do you expect?',
+  'expect.comparisons': 'Comparisons',
+  'expect.exchanges': 'Exchanges',
+  'expect.passes': 'Passes',
+
+  'answers.label': 'Your answer',
+  'answer.exchange': 'Exchange them',
+  'answer.leave': 'Leave them',
+  'answer.another': 'Make another pass',
+  'answer.stop': 'Stop: sorted',
+  'judge.next': 'Next step',
+  'judge.again': 'Start again',
+  'judge.undo': 'Undo',
+  'judge.back': 'Back to the results',
+
+  'keyName.home': 'Home',
+  'keyName.end': 'End',
+  'keyName.pageUp': 'PgUp',
+  'keyName.pageDown': 'PgDn',
+  'keyName.space': 'Space',
+  'keyName.escape': 'Esc',
+
+  'steps.label': 'Steps',
+  'step.first': 'Start',
+  'step.previousPass': 'Previous pass',
+  'step.back': 'Back',
+  'step.play': 'Play',
+  'step.pause': 'Pause',
+  'step.forward': 'Forward',
+  'step.nextPass': 'Next pass',
+  'step.last': 'End',
+  'speed.label': 'Speed',
+  'speed.said': { one: '{count} step a second', other: '{count} steps a second' },
+
+  'counter.step': 'Step',
+  'counter.comparisons': 'Comparisons',
+  'counter.exchanges': 'Exchanges',
+  'counter.passes': 'Passes',
+  'counter.stepOf': '{shown} of {all}',
+
+  'key.compared': 'the two neighbours compared',
+  'key.settled': 'in its place for good',
+  'key.asked': 'the two neighbours asked about',
+  'key.deciding': 'the byte at which strncmp decides',
+  'table.slot': 'slot',
+  'code.heading': 'The loop, from {file}',
+
+  'summary.heading': 'How you judged',
+  'run.heading': 'The whole run',
+  'report.heading': 'The report',
+  'report.intro': 'What {program} prints for the data on this page, written by its own print ' +
+    'routines:',
+  'report.wait': 'The report shows both the numbers and the names sorted, so it waits until you ' +
+    'have judged every step of both.',
+
+  'start.numbers': 'The numbers before the sort. Step forward to compare the first two neighbours.',
+  'start.names': 'The names before the sort. Step forward to compare the first two neighbours.',
+  'count.exchanges': { '=0': 'no exchanges', one: '{count} exchange', other: '{count} exchanges' },
+  'passEnd.another': 'Pass {pass} ends with {exchanges}, so the sort makes another pass.',
+  'passEnd.sorted.numbers': 'Pass {pass} ends with {exchanges}, so the numbers are sorted.',
+  'passEnd.sorted.names': 'Pass {pass} ends with {exchanges}, so the names are sorted.',
+  'compare.numbers.exchanged': 'Pass {pass}, positions {left} and {right}: {first} and {second} ' +
+    'are out of order, so they are exchanged.',
+  'compare.numbers.kept': 'Pass {pass}, positions {left} and {right}: {first} and {second} are in ' +
+    'order, so they stay.',
+  'compare.names.same': 'Pass {pass}, positions {left} and {right}: {first} and {second} are the ' +
+    'same up to byte {byte}, where both end: equal, so they stay.',
+  'compare.names.exchanged': 'Pass {pass}, positions {left} and {right}: {first} and {second} are ' +
+    'decided at byte {byte}, {firstByte} against {secondByte}: out of order, so they are exchanged.',
+  'compare.names.kept': 'Pass {pass}, positions {left} and {right}: {first} and {second} are ' +
+    'decided at byte {byte}, {firstByte} against {secondByte}: in order, so they stay.',
+  'item.name': '\u201c{name}\u201d',
+  'item.number': '{number}',
+  'item.numberTagged': '{number} ({tag})',
+  'byte.zero': 'the zero that ends the name',
+  'byte.character': '\u201c{character}\u201d ({code})',
+  'byte.other': 'the byte {code}',
+
+  'question.comparison': 'Pass {pass}, positions {left} and {right}: {first} and {second}. Will ' +
+    'the sort exchange them, or leave them as they are?',
+  'question.passEnd.numbers': 'Pass {pass} has compared every pair of neighbours. Will the sort ' +
+    'make another pass, or stop because the numbers are sorted?',
+  'question.passEnd.names': 'Pass {pass} has compared every pair of neighbours. Will the sort ' +
+    'make another pass, or stop because the names are sorted?',
+  'verdict.right': 'Right. {sentence} Right so far: {tally}.',
+  'verdict.wrong': 'Not so: you said {given}. {sentence} Right so far: {tally}.',
+  'given.exchange': 'exchange them',
+  'given.leave': 'leave them',
+  'given.another': 'make another pass',
+  'given.stop': 'stop',
+  'tally': '{right} of {all}',
+  'tally.line': 'Right so far: {all} (comparisons {comparisons}, pass ends {passEnds})',
+  'undo.offer': {
+    one: 'Started again: {count} answer dropped.',
+    other: 'Started again: {count} answers dropped.',
+  },
+  'undo.offer.data': {
+    one: 'New data: {count} answer dropped.',
+    other: 'New data: {count} answers dropped.',
+  },
+
+  'summary.tally': 'You judged {all} steps rightly: {comparisons} comparisons and {passEnds} pass ' +
+    'ends.',
+  'summary.expected.comparisons': 'Comparisons: you expected {guess}, the run made {made}.',
+  'summary.expected.exchanges': 'Exchanges: you expected {guess}, the run made {made}.',
+  'summary.expected.passes': 'Passes: you expected {guess}, the run made {made}.',
+  'summary.allRight': 'You judged every step rightly.',
+  'summary.someWrong': 'Judged wrongly; open a step to watch it:',
+  'summary.step.comparison': 'Step {number}: pass {pass}, positions {left} and {right}',
+  'summary.step.passEnd': 'Step {number}: the end of pass {pass}',
+  'summary.lesson': 'What this data shows: {lesson}',
+  'run.youSaid': '{sentence} You said: {given}.',
+
+  'picture.numbers': 'The numbers: {items}.',
+  'picture.names': 'The names: {items}.',
+  'picture.compared': 'Compared: positions {left} and {right}.',
+  'picture.asked': 'Asked about: positions {left} and {right}.',
+  'picture.settled': 'In place for good: positions {from} to {to}.',
+};

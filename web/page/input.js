@@ -1,0 +1,160 @@
+// Turns what the learner does (keys, clicks, taps, the fields and the list of cases) into the
+// session's transitions, and draws each state that comes of them. It holds the one state of the
+// page; nothing else changes it.
+import { caseOfTexts, dataSetOf, textsOf } from './cases.js';
+import { sceneOf } from './scene.js';
+import * as session from './session.js';
+
+// The transition of each button, by its id.
+const buttons = {
+  first: session.first,
+  'previous-pass': session.previousPass,
+  back: session.back,
+  play: (state) => (state.watch.playing ? session.pause(state) : session.play(state)),
+  forward: session.forward,
+  'next-pass': session.nextPass,
+  last: session.last,
+  'answer-exchange': (state) => session.answer(state, 'exchange'),
+  'answer-leave': (state) => session.answer(state, 'leave'),
+  'answer-another': (state) => session.answer(state, 'another'),
+  'answer-stop': (state) => session.answer(state, 'stop'),
+  'next-step': session.next,
+  'judge-again': session.startAgain,
+  'back-to-results': session.backToResults,
+  'undo-button': session.undo,
+};
+
+// The button that each key presses, wherever the focus is, in each mode. A key held down presses
+// it once: an answer is given once, and the next question waits for a key of its own.
+export const keys = {
+  watch: {
+    Home: 'first', PageUp: 'previous-pass', ArrowLeft: 'back', ' ': 'play',
+    ArrowRight: 'forward', PageDown: 'next-pass', End: 'last', u: 'undo-button',
+  },
+  judge: {
+    e: 'answer-exchange', l: 'answer-leave', a: 'answer-another', s: 'answer-stop',
+    n: 'next-step', Home: 'judge-again', Escape: 'back-to-results', u: 'undo-button',
+  },
+};
+
+// Whether the element with the focus keeps the key for itself: a text field or the list of cases
+// every key, a radio button its arrows and Space, the speed slider its arrows and the keys that
+// move it to an end or by a page, and a button Space and Enter, which press it.
+export function keptByFocus(target, key) {
+  const { HTMLButtonElement, HTMLInputElement, HTMLSelectElement, HTMLTextAreaElement } = target.ownerDocument.defaultView;
+  if (target instanceof HTMLSelectElement || target instanceof HTMLTextAreaElement) return true;
+  if (target instanceof HTMLInputElement) {
+    if (target.type === 'radio') return key.startsWith('Arrow') || key === ' ';
+    if (target.type === 'range') {
+      return key.startsWith('Arrow') || ['Home', 'End', 'PageUp', 'PageDown'].includes(key);
+    }
+    return true;
+  }
+  return target instanceof HTMLButtonElement && (key === ' ' || key === 'Enter');
+}
+
+// The index in `text` (UTF-16, as the browser counts) of its UTF-8 byte `byte`, as C++ counts.
+function utf16Index(text, byte) {
+  const encoder = new TextEncoder();
+  let bytes = 0;
+  let index = 0;
+  for (const character of text) {
+    if (bytes >= byte) break;
+    bytes += encoder.encode(character).length;
+    index += character.length;
+  }
+  return index;
+}
+
+// Starts the page: `watch` is the C++'s watch(numbers, names), `cases` the cases offered, `paint`
+// paints a scene, and `words` says it.
+export function startPage({ document, watch, cases, paint, words }) {
+  const byId = (id) => document.getElementById(id);
+  const fields = { numbers: byId('numbers'), names: byId('names') };
+  const typed = () => ({ numbers: fields.numbers.value, names: fields.names.value });
+  const sorted = (texts) => JSON.parse(watch(texts.numbers, texts.names));
+
+  let state = session.firstState({ answer: sorted(typed()), texts: typed(), caseId: 'program' });
+  let timer = null;
+
+  // Plays at the state's speed while the state plays, and not otherwise.
+  function keepTime() {
+    const interval = state.watch.playing ? 1000 / state.speed : null;
+    if (timer && timer.interval === interval) return;
+    clearInterval(timer?.id);
+    timer = interval ? { interval, id: setInterval(() => apply(session.tick), interval) } : null;
+  }
+
+  function apply(transition, ...values) {
+    const next = transition(state, ...values);
+    if (next === state) return;
+    state = next;
+    paint(sceneOf(state, words));
+    keepTime();
+  }
+
+  // Sorts the texts; where they break the C++'s rules, the first bad field takes the focus with
+  // the bad part selected, and everything typed stays.
+  function sortTexts(texts, caseId) {
+    const answer = sorted(texts);
+    apply(session.dataSorted, { answer, texts, caseId });
+    const bad = session.dataSets.find((which) => 'error' in answer[which]);
+    if (bad) {
+      const field = fields[bad];
+      field.focus();
+      field.setSelectionRange(utf16Index(field.value, answer[bad].from), utf16Index(field.value, answer[bad].to));
+    }
+    return !bad;
+  }
+
+  const caseList = byId('case');
+  caseList.replaceChildren(...[...cases, { id: 'own' }].map((one) => {
+    const option = document.createElement('option');
+    option.value = one.id;
+    option.textContent = words.say(`case.${one.id}`);
+    return option;
+  }));
+
+  byId('data').addEventListener('submit', (event) => {
+    event.preventDefault();
+    sortTexts(typed(), caseOfTexts(typed(), state.caseId, cases));
+  });
+  caseList.addEventListener('change', () => {
+    const chosen = cases.find((one) => one.id === caseList.value);
+    if (!chosen) return;
+    const texts = textsOf(chosen, typed());
+    for (const [which, field] of Object.entries(fields)) field.value = texts[which];
+    if (sortTexts(texts, chosen.id) && dataSetOf(chosen)) apply(session.chooseWhich, dataSetOf(chosen));
+  });
+  for (const radio of document.querySelectorAll('input[name="which"]')) {
+    radio.addEventListener('change', () => apply(session.chooseWhich, radio.value));
+  }
+  for (const radio of document.querySelectorAll('input[name="mode"]')) {
+    radio.addEventListener('change', () => apply(session.chooseMode, radio.value));
+  }
+  for (const what of session.expectations) {
+    byId(`expect-${what}`).addEventListener('input', (event) => apply(session.expect, what, event.target.value));
+  }
+  byId('speed').addEventListener('input', (event) => apply(session.setSpeed, Number(event.target.value)));
+  for (const [id, transition] of Object.entries(buttons)) {
+    byId(id).addEventListener('click', () => apply(transition));
+  }
+  byId('summary-wrong').addEventListener('click', (event) => {
+    const button = event.target.closest('button[data-step]');
+    if (button) apply(session.openJudged, Number(button.dataset.step));
+  });
+  // A held Enter or Space on a button would press each button that the focus moves to.
+  byId('answers').addEventListener('keydown', (event) => {
+    if (event.repeat && (event.key === 'Enter' || event.key === ' ')) event.preventDefault();
+  });
+  document.addEventListener('keydown', (event) => {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    const modeKeys = keys[state.mode];
+    const id = modeKeys[event.key] ?? modeKeys[event.key.toLowerCase()];
+    if (!id || keptByFocus(event.target, event.key)) return;
+    event.preventDefault();
+    if (!event.repeat) apply(buttons[id]);
+  });
+
+  paint(sceneOf(state, words));
+}

@@ -1,0 +1,169 @@
+// A run of the sort as the C++ recorded it, and what each of its steps means, with no page to draw
+// on: the state after each step, the sentence of a step, the question about a step and its truth,
+// the letters that tell equal numbers apart, and the line of the loop at work.
+//
+// Steps are numbered from 1, as the learner counts them. A run has a state after each step, and
+// one before the first: the state that `shown` steps leave, from state 0, the data before the sort,
+// to the last, the data sorted. Bytes of a name slot are indexed from 0, as the C++ indexes them.
+import { data, said } from './words.js';
+
+// The run of one data set: `recorded` is the C++'s {start, steps}; `which` is 'numbers' or 'names'.
+export function runOf(which, recorded) {
+  const steps = recorded.steps.map((step, index) => ({
+    ...step,
+    number: index + 1,
+    kind: 'passExchanges' in step ? 'passEnd' : 'comparison',
+  }));
+  const states = [{
+    list: recorded.start, comparisons: 0, exchanges: 0, passes: 0,
+    settledFrom: recorded.start.length,
+  }];
+  for (const step of steps) {
+    const { list, comparisons, exchanges, passes, settledFrom } = step;
+    states.push({ list, comparisons, exchanges, passes, settledFrom });
+  }
+  return { which, steps, states, tags: which === 'numbers' ? tagsThrough(steps, recorded.start) : null };
+}
+
+// Letters that tell equal numbers apart, a, b and on in the order they start in, carried along
+// by every exchange: one array of letters for each state, or null when the numbers all differ.
+function tagsThrough(steps, start) {
+  const counts = new Map();
+  for (const value of start) counts.set(value, (counts.get(value) ?? 0) + 1);
+  if ([...counts.values()].every((count) => count === 1)) return null;
+  const seenSoFar = new Map();
+  let tags = start.map((value) => {
+    if (counts.get(value) === 1) return '';
+    const before = seenSoFar.get(value) ?? 0;
+    seenSoFar.set(value, before + 1);
+    return String.fromCharCode('a'.charCodeAt(0) + before);
+  });
+  const all = [tags];
+  for (const step of steps) {
+    if (step.kind === 'comparison' && step.exchanged) {
+      tags = [...tags];
+      [tags[step.left], tags[step.left + 1]] = [tags[step.left + 1], tags[step.left]];
+    }
+    all.push(tags);
+  }
+  return all;
+}
+
+export function lastStep(run) {
+  return run.steps.length;
+}
+
+export function stepNumbered(run, number) {
+  return run.steps[number - 1];
+}
+
+// What a step did, as the learner answers it: 'exchange' or 'leave' at a comparison, 'another'
+// or 'stop' at the end of a pass.
+export function truthOf(step) {
+  if (step.kind === 'passEnd') return step.passExchanges === 0 ? 'stop' : 'another';
+  return step.exchanged ? 'exchange' : 'leave';
+}
+
+// The answers a learner may give about a step, the first the one that goes on as before.
+export function choicesFor(step) {
+  return step.kind === 'passEnd' ? ['another', 'stop'] : ['exchange', 'leave'];
+}
+
+// The name in a slot of ten bytes: its bytes up to the first zero, as text.
+export function nameOf(slot) {
+  const end = slot.indexOf(0);
+  return new TextDecoder().decode(new Uint8Array(end === -1 ? slot : slot.slice(0, end)));
+}
+
+// The item at `index` in the state that `shown` steps leave, as a message.
+export function itemSaid(run, shown, index) {
+  const value = run.states[shown].list[index];
+  if (run.which === 'names') return said('item.name', { name: data(nameOf(value)) });
+  const tag = run.tags?.[shown][index];
+  return tag ? said('item.numberTagged', { number: data(value), tag })
+             : said('item.number', { number: data(value) });
+}
+
+function byteSaid(byte) {
+  if (byte === 0) return said('byte.zero');
+  if (byte >= 32 && byte < 127) return said('byte.character', { character: data(String.fromCharCode(byte)), code: byte });
+  return said('byte.other', { code: byte });
+}
+
+function pairOf(step) {
+  return { pass: step.pass, left: step.left, right: step.left + 1 };
+}
+
+// What step `number` did, and why; step 0 is the data before the sort.
+export function sentenceOf(run, number) {
+  if (number === 0) return said(`start.${run.which}`);
+  const step = stepNumbered(run, number);
+  if (step.kind === 'passEnd') {
+    const values = { pass: step.pass, exchanges: said('count.exchanges', { count: step.passExchanges }) };
+    return step.passExchanges === 0 ? said(`passEnd.sorted.${run.which}`, values)
+                                    : said('passEnd.another', values);
+  }
+  const values = {
+    ...pairOf(step),
+    first: itemSaid(run, number - 1, step.left),
+    second: itemSaid(run, number - 1, step.left + 1),
+  };
+  const outcome = step.exchanged ? 'exchanged' : 'kept';
+  if (run.which === 'numbers') return said(`compare.numbers.${outcome}`, values);
+  const before = run.states[number - 1].list;
+  if (before[step.left][step.byte] === 0 && before[step.left + 1][step.byte] === 0) {
+    return said('compare.names.same', { ...values, byte: step.byte });
+  }
+  return said(`compare.names.${outcome}`, {
+    ...values,
+    byte: step.byte,
+    firstByte: byteSaid(before[step.left][step.byte]),
+    secondByte: byteSaid(before[step.left + 1][step.byte]),
+  });
+}
+
+// The question about step `number`, in words that hold nothing of its outcome.
+export function questionOf(run, number) {
+  const step = stepNumbered(run, number);
+  if (step.kind === 'passEnd') return said(`question.passEnd.${run.which}`, { pass: step.pass });
+  return said('question.comparison', {
+    ...pairOf(step),
+    first: itemSaid(run, number - 1, step.left),
+    second: itemSaid(run, number - 1, step.left + 1),
+  });
+}
+
+// The line of the loop at work once `shown` steps are shown, by its role: 'compare', 'exchange',
+// 'passEnd' or 'loopEnd'; null before the first step.
+export function lineShown(run, shown) {
+  if (shown === 0) return null;
+  const step = stepNumbered(run, shown);
+  if (step.kind === 'passEnd') return shown === lastStep(run) ? 'loopEnd' : 'passEnd';
+  return step.exchanged ? 'exchange' : 'compare';
+}
+
+// The line of the loop that step `number` is asked about at: where it decides, before it does.
+export function lineAsked(run, number) {
+  return stepNumbered(run, number).kind === 'passEnd' ? 'loopEnd' : 'compare';
+}
+
+// The pair that the step leading to `shown` compared, or null.
+export function comparedAt(run, shown) {
+  if (shown === 0) return null;
+  const step = stepNumbered(run, shown);
+  return step.kind === 'comparison' ? { left: step.left, exchanged: step.exchanged, byte: step.byte } : null;
+}
+
+// The state that the end of the next pass leaves, or the last; and the one the end of the pass
+// before leaves, or the first.
+export function nextPassEnd(run, shown) {
+  let at = shown + 1;
+  while (at < lastStep(run) && stepNumbered(run, at).kind !== 'passEnd') ++at;
+  return Math.min(at, lastStep(run));
+}
+
+export function previousPassEnd(run, shown) {
+  let at = shown - 1;
+  while (at > 0 && stepNumbered(run, at).kind !== 'passEnd') --at;
+  return Math.max(at, 0);
+}

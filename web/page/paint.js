@@ -1,0 +1,203 @@
+// Writes a scene (scene.js) onto the page. It reads nothing but the scene and the page's own
+// elements: whatever the page shows of a state, the scene holds.
+// Writes a message into an element whose children marked data-fill="NAME" stand for the
+// placeholders {NAME}: the words around them come from the catalogue, the children stay.
+function sayInto(element, key, words, values = {}) {
+  const fills = new Map([...element.querySelectorAll('[data-fill]')].map((child) => [child.dataset.fill, child]));
+  const marked = Object.fromEntries([...fills.keys()].map((name) => [name, `\u0000${name}\u0000`]));
+  const text = words.say(key, { ...values, ...marked });
+  element.replaceChildren(...text.split('\u0000').map((part, index) => (index % 2 ? fills.get(part) : part)));
+}
+
+// The words that stand still on the page: each element's data-say, the labels of data-say-label,
+// and the title.
+export function sayStill(document, words) {
+  const { version } = document.documentElement.dataset;
+  document.documentElement.lang = words.locale;
+  document.title = words.say('page.title', { version });
+  for (const element of document.querySelectorAll('[data-say]')) {
+    sayInto(element, element.dataset.say, words, { version });
+  }
+  for (const element of document.querySelectorAll('[data-say-label]')) {
+    element.setAttribute('aria-label', words.say(element.dataset.sayLabel));
+  }
+}
+
+function element(document, tag, className, text) {
+  const made = document.createElement(tag);
+  if (className) made.className = className;
+  if (text !== undefined) made.textContent = text;
+  return made;
+}
+
+function marksOf(item) {
+  return ['asked', 'compared', 'moved', 'settled'].filter((mark) => item[mark]);
+}
+
+function numbersDrawn(document, numbers) {
+  const row = element(document, 'div', 'numbers');
+  for (const item of numbers) {
+    const cell = element(document, 'div', ['cell', ...marksOf(item)].join(' '));
+    const area = element(document, 'span', 'bar-area');
+    const bar = element(document, 'span', item.bar.below ? 'bar below' : 'bar');
+    bar.style.top = `${item.bar.top}%`;
+    bar.style.height = `${item.bar.height}%`;
+    area.append(bar);
+    cell.append(area, element(document, 'span', 'value', item.value));
+    if (item.tag) cell.append(element(document, 'span', 'tag', item.tag));
+    row.append(cell);
+  }
+  return row;
+}
+
+function namesDrawn(document, names, slotWord) {
+  const table = element(document, 'table', 'names-table');
+  const head = element(document, 'tr');
+  const titles = [slotWord, ...names[0].bytes.map((byte, at) => String(at))];
+  for (const title of titles) {
+    const cell = element(document, 'th', '', title);
+    cell.scope = 'col';
+    head.append(cell);
+  }
+  const body = element(document, 'tbody');
+  for (const item of names) {
+    const row = element(document, 'tr', ['slot', ...marksOf(item)].join(' '));
+    const label = element(document, 'th', 'index', String(item.index));
+    label.scope = 'row';
+    row.append(label);
+    for (const byte of item.bytes) {
+      const classes = [byte.zero ? 'zero' : '', byte.deciding ? 'deciding' : ''].filter(Boolean);
+      row.append(element(document, 'td', classes.join(' '), byte.shown));
+    }
+    body.append(row);
+  }
+  table.append(element(document, 'thead'), body);
+  table.tHead.append(head);
+  return table;
+}
+
+// A painter for the page: paint(scene) shows the scene. The words of the names' table come from
+// `words`, which say the page's still words too.
+export function painterOf(document, words) {
+  const byId = (id) => document.getElementById(id);
+  const fields = { numbers: byId('numbers'), names: byId('names') };
+  const code = byId('code');
+  const lineOf = Object.fromEntries(code.dataset.lines.split(' ').map((pair) => {
+    const [role, line] = pair.split(':');
+    return [role, Number(line)];
+  }));
+  const lines = code.textContent.replace(/\n$/, '').split('\n').map((text) => element(document, 'span', 'line', text));
+  code.replaceChildren(...lines);
+  const judgeButtons = [...byId('answers').querySelectorAll('button')];
+  let painted = null;
+
+  function paintData(scene) {
+    for (const [which, field] of Object.entries(fields)) {
+      byId(`${which}-label`).textContent = words.say(`data.${which}`, { rule: scene.rules[which] });
+      if (scene.texts !== painted?.texts) field.value = scene.texts[which];
+      const error = scene.errors[which];
+      field.setAttribute('aria-invalid', String(error !== null));
+      byId(`${which}-error`).hidden = error === null;
+      byId(`${which}-error`).textContent = error?.error ?? '';
+    }
+    const cases = byId('case');
+    cases.querySelector('option[value="own"]').hidden = scene.caseId !== 'own';
+    cases.value = scene.caseId;
+    byId('case-note').textContent = scene.caseNote;
+  }
+
+  function paintChoices(scene) {
+    for (const radio of document.querySelectorAll('input[name="which"]')) radio.checked = radio.value === scene.which;
+    for (const radio of document.querySelectorAll('input[name="mode"]')) radio.checked = radio.value === scene.mode;
+    byId('expect').hidden = scene.expect.hidden;
+    for (const what of ['comparisons', 'exchanges', 'passes']) {
+      const field = byId(`expect-${what}`);
+      const value = scene.expect.values[what] ?? '';
+      if (field.value !== value) field.value = value;
+    }
+    byId('steps').hidden = scene.watchControls.hidden;
+    byId('play-label').textContent = scene.watchControls.play;
+    const speed = byId('speed');
+    speed.value = String(scene.speed.value);
+    speed.setAttribute('aria-valuetext', scene.speed.said);
+    byId('speed-shown').textContent = scene.speed.said;
+    byId('answers').hidden = scene.judgeButtons.hidden;
+    for (const button of judgeButtons) button.hidden = !scene.judgeButtons.shown.includes(button.id);
+    byId('undo').hidden = scene.undo === '';
+    byId('undo-offer').textContent = scene.undo;
+  }
+
+  function paintStep(scene) {
+    byId('sentence').textContent = scene.sentence;
+    byId('tally').hidden = scene.tally === '';
+    byId('tally').textContent = scene.tally;
+    for (const counter of ['comparisons', 'exchanges', 'passes']) byId(counter).textContent = scene.counters[counter];
+    byId('step-count').textContent = scene.counters.step;
+    const picture = byId('picture');
+    picture.replaceChildren(scene.picture.numbers ? numbersDrawn(document, scene.picture.numbers)
+                                                  : namesDrawn(document, scene.picture.names, words.say('table.slot')));
+    picture.setAttribute('aria-label', scene.picture.said);
+    const section = byId('watch');
+    section.classList.toggle('names', scene.which === 'names');
+    section.classList.toggle('judging', scene.mode === 'judge');
+    const atWork = scene.loopLine === null ? -1 : lineOf[scene.loopLine];
+    lines.forEach((line, index) => line.classList.toggle('at-work', index === atWork));
+  }
+
+  function paintSummary(scene) {
+    byId('summary').hidden = scene.summary === null;
+    const summary = scene.summary ?? { tally: '', expected: [], intro: '', wrong: [], lesson: '' };
+    byId('summary-tally').textContent = summary.tally;
+    byId('summary-expected').replaceChildren(...summary.expected.map((text) => element(document, 'li', '', text)));
+    byId('summary-intro').textContent = summary.intro;
+    byId('summary-wrong').replaceChildren(...summary.wrong.map((step) => {
+      const button = element(document, 'button', '', step.said);
+      button.type = 'button';
+      button.dataset.step = String(step.number);
+      if (step.opened) button.setAttribute('aria-current', 'step');
+      const item = element(document, 'li');
+      item.append(button);
+      return item;
+    }));
+    byId('summary-lesson').textContent = summary.lesson;
+  }
+
+  function paintRun(scene) {
+    byId('run').replaceChildren(...scene.run.items.map((text, index) => {
+      const item = element(document, 'li', '', text);
+      if (index === scene.run.current) item.setAttribute('aria-current', 'step');
+      return item;
+    }));
+    const report = byId('report');
+    report.hidden = scene.report === null;
+    report.textContent = scene.report ?? '';
+    byId('report-wait').hidden = scene.report !== null;
+  }
+
+  // A keyboard user keeps their place: where the control with the focus goes, the focus moves to
+  // the first of the judging's buttons that stays, or, when the last answer brings the results,
+  // to their heading; a judged step's button, drawn anew, keeps it.
+  function keepFocus(scene, focused) {
+    if (!focused || focused === document.body) return;
+    const wasAnswering = byId('answers').contains(focused);
+    if (wasAnswering && painted?.summary === null && scene.summary !== null) {
+      byId('summary-heading').focus();
+    } else if (focused.dataset.step && !focused.isConnected) {
+      document.querySelector(`#summary-wrong [data-step="${focused.dataset.step}"]`)?.focus();
+    } else if (!focused.isConnected || focused.closest('[hidden]')) {
+      const stays = scene.judgeButtons.shown[0];
+      if (stays) byId(stays).focus();
+    }
+  }
+
+  return function paint(scene) {
+    const focused = document.activeElement;
+    paintData(scene);
+    paintChoices(scene);
+    paintStep(scene);
+    paintSummary(scene);
+    paintRun(scene);
+    keepFocus(scene, focused);
+    painted = scene;
+  };
+}

@@ -1,0 +1,202 @@
+// What the page shows of a state, as plain data: every text, mark and switch that changes as the
+// learner goes, and nothing else. paint.js writes a scene onto the page and reads nothing else,
+// so that a scene holds all that a state lets the page show: while a step is asked, the scene is
+// drawn from the steps before it alone.
+import {
+  comparedAt, itemSaid, lastStep, lineAsked, lineShown, questionOf, sentenceOf, stepNumbered,
+} from './model.js';
+import { dataSets, expectations, judgedToEnd, judgingShown, runShown } from './session.js';
+import { listOf, said } from './words.js';
+
+// The id of each answer's button, and of the judging's other buttons.
+export const answerButtons = {
+  exchange: 'answer-exchange', leave: 'answer-leave', another: 'answer-another', stop: 'answer-stop',
+};
+
+// What the picture shows: the state that `shown` steps leave, with the pair that the step to it
+// compared, or the pair of the step asked about.
+function pictureOf(run, shown, askedStep, words) {
+  const state = run.states[shown];
+  const compared = askedStep ? null : comparedAt(run, shown);
+  const pair = askedStep ? askedStep.left : compared?.left;
+  const marksOf = (index) => ({
+    asked: askedStep !== null && (index === pair || index === pair + 1),
+    compared: compared !== null && (index === pair || index === pair + 1),
+    moved: compared?.exchanged === true && (index === pair || index === pair + 1),
+    settled: index >= state.settledFrom,
+  });
+  const items = state.list.map((value, index) => ({ ...marksOf(index), index }));
+  let description = words.say(said(`picture.${run.which}`, {
+    items: listOf(state.list.map((value, index) => itemSaid(run, shown, index))),
+  }));
+  if (pair !== undefined) {
+    description += ` ${words.say(askedStep ? 'picture.asked' : 'picture.compared', { left: pair, right: pair + 1 })}`;
+  }
+  if (state.settledFrom < state.list.length) {
+    description += ` ${words.say('picture.settled', { from: state.settledFrom, to: state.list.length - 1 })}`;
+  }
+  if (run.which === 'numbers') {
+    const high = Math.max(0, ...state.list);
+    const low = Math.min(0, ...state.list);
+    return {
+      said: description,
+      numbers: items.map((item) => ({
+        ...item,
+        value: String(state.list[item.index]),
+        tag: run.tags?.[shown][item.index] ?? '',
+        bar: barOf(state.list[item.index], high, low),
+      })),
+    };
+  }
+  return {
+    said: description,
+    names: items.map((item) => ({
+      ...item,
+      bytes: state.list[item.index].map((byte, at) => ({
+        shown: byteShown(byte),
+        zero: byte === 0,
+        deciding: item.compared && at === compared.byte,
+      })),
+    })),
+  };
+}
+
+// A number's bar as a share of the picture's height, up from the line at zero, or down from it
+// for a negative number, all to one scale, so that the largest is seen to rise to the end.
+function barOf(value, high, low) {
+  if (high === low) return { top: 0, height: 0, below: value < 0 };
+  return {
+    top: ((high - Math.max(value, 0)) / (high - low)) * 100,
+    height: (Math.abs(value) / (high - low)) * 100,
+    below: value < 0,
+  };
+}
+
+function byteShown(byte) {
+  if (byte === 0) return '\\0';
+  if (byte >= 32 && byte < 127) return String.fromCharCode(byte);
+  return byte.toString(16).padStart(2, '0');
+}
+
+function tallyOf(answers, words) {
+  return words.say('tally', { right: answers.filter((given) => given.right).length, all: answers.length });
+}
+
+function talliesOf(answers, words) {
+  return {
+    all: tallyOf(answers, words),
+    comparisons: tallyOf(answers.filter((given) => given.kind === 'comparison'), words),
+    passEnds: tallyOf(answers.filter((given) => given.kind === 'passEnd'), words),
+  };
+}
+
+// The sentence of a step in the judging: the verdict on the answer given about it.
+function verdictOf(run, given, answers, words) {
+  const sentence = sentenceOf(run, given.number);
+  const tally = tallyOf(answers, words);
+  return given.right ? words.say('verdict.right', { sentence, tally })
+                     : words.say('verdict.wrong', { sentence, tally, given: said(`given.${given.given}`) });
+}
+
+// The list of the run, a sentence a step: all of it while watching, and only the steps on show
+// while judging, each judged wrongly with the answer given.
+function runListOf(run, upTo, answers, words) {
+  const wrong = new Map(answers.filter((given) => !given.right).map((given) => [given.number, given]));
+  const items = [];
+  for (let number = 0; number <= upTo; ++number) {
+    const sentence = sentenceOf(run, number);
+    const given = wrong.get(number);
+    items.push(words.say(given ? said('run.youSaid', { sentence, given: said(`given.${given.given}`) })
+                               : sentence));
+  }
+  return items;
+}
+
+function summaryOf(state, run, judging, words) {
+  const last = run.states[lastStep(run)];
+  const tallies = talliesOf(judging.answers, words);
+  const wrong = judging.answers.filter((given) => !given.right).map((given) => {
+    const step = stepNumbered(run, given.number);
+    return {
+      number: given.number,
+      said: words.say(step.kind === 'passEnd' ? 'summary.step.passEnd' : 'summary.step.comparison',
+                      { number: step.number, pass: step.pass, left: step.left, right: step.left + 1 }),
+      opened: judging.opened === given.number,
+    };
+  });
+  return {
+    tally: words.say('summary.tally', tallies),
+    expected: expectations.filter((what) => (judging.expected[what] ?? '') !== '').map((what) =>
+      words.say(`summary.expected.${what}`, { guess: judging.expected[what], made: last[what] })),
+    intro: words.say(wrong.length === 0 ? 'summary.allRight' : 'summary.someWrong'),
+    wrong,
+    lesson: words.say('summary.lesson', { lesson: said(`case.${state.caseId}.lesson`) }),
+  };
+}
+
+// The scene of a state, its words from `words` (words.js).
+export function sceneOf(state, words) {
+  const run = runShown(state);
+  const judging = judgingShown(state);
+  const inJudging = state.mode === 'judge';
+  const done = inJudging && judgedToEnd(state);
+  const asking = inJudging && judging.asking;
+  const opened = done ? judging.opened : null;
+  const askedStep = asking ? stepNumbered(run, judging.shown + 1) : null;
+  let shown = state.watch.shown;
+  if (inJudging) shown = opened ?? judging.shown;
+
+  let sentence;
+  if (asking) sentence = words.say(questionOf(run, askedStep.number));
+  else if (inJudging && shown > 0 && opened === null) {
+    sentence = verdictOf(run, judging.answers.at(-1), judging.answers, words);
+  } else sentence = words.say(sentenceOf(run, shown));
+
+  let answersShown = [];
+  if (asking) answersShown = askedStep.kind === 'passEnd' ? ['another', 'stop'] : ['exchange', 'leave'];
+  const judgeButtons = [
+    ...answersShown.map((given) => answerButtons[given]),
+    ...(inJudging && !asking && !done ? ['next-step'] : []),
+    ...(inJudging ? ['judge-again'] : []),
+    ...(state.undo ? ['undo'] : []),
+    ...(opened !== null ? ['back-to-results'] : []),
+  ];
+
+  const reportReady = !inJudging || dataSets.every((which) => judgedToEnd(state, which));
+  const standing = run.states[shown];
+  return {
+    texts: state.texts,
+    rules: state.rules,
+    errors: state.errors,
+    caseId: state.caseId,
+    caseNote: words.say(`case.${state.caseId}.${inJudging ? 'watchFor' : 'lesson'}`),
+    which: state.which,
+    mode: state.mode,
+    expect: { hidden: !inJudging || judging.shown > 0, values: judging.expected },
+    watchControls: {
+      hidden: inJudging,
+      play: words.say(state.watch.playing ? 'step.pause' : 'step.play'),
+    },
+    speed: { value: state.speed, said: words.say('speed.said', { count: state.speed }) },
+    judgeButtons: { hidden: !inJudging, shown: judgeButtons },
+    undo: state.undo ? words.say(state.undo.reason === 'data' ? 'undo.offer.data' : 'undo.offer',
+                                 { count: state.undo.dropped }) : '',
+    sentence,
+    tally: inJudging ? words.say('tally.line', talliesOf(judging.answers, words)) : '',
+    counters: {
+      step: inJudging && !done ? String(shown) : words.say('counter.stepOf', { shown, all: lastStep(run) }),
+      comparisons: String(standing.comparisons),
+      exchanges: String(standing.exchanges),
+      passes: String(standing.passes),
+    },
+    picture: pictureOf(run, shown, askedStep, words),
+    loopLine: asking ? lineAsked(run, askedStep.number) : lineShown(run, shown),
+    summary: done ? summaryOf(state, run, judging, words) : null,
+    run: {
+      items: runListOf(run, inJudging && !done ? judging.shown : lastStep(run),
+                       inJudging ? judging.answers : [], words),
+      current: shown,
+    },
+    report: reportReady ? state.report : null,
+  };
+}

@@ -1,0 +1,204 @@
+// Where the learner stands: one state, changed only by the named transitions below, each a pure
+// function from a state to the next. The page draws a state (scene.js) and turns the learner's
+// keys, clicks and fields into transitions (input.js); the tests call the transitions directly.
+//
+// A state holds the data on the page and the C++'s runs of them, which data set and mode are
+// chosen, where watching stands, and, for each data set, how far the learner has judged it.
+// Nothing is changed in place: a transition gives a new state, or the same one when it does not
+// apply, so that a state once drawn stays what it was, and one step back (undo) is the state
+// before.
+import { choicesFor, lastStep, nextPassEnd, previousPassEnd, runOf, stepNumbered, truthOf } from './model.js';
+
+export const dataSets = ['numbers', 'names'];
+export const expectations = ['comparisons', 'exchanges', 'passes'];
+
+// Judging a run afresh: no answer yet, and the first step asked. `shown` counts the steps on show,
+// `asking` says whether the step after them is asked; `opened`, once every step is judged, is the
+// number of a step opened again from the results.
+function freshJudging(expected = {}) {
+  return { shown: 0, asking: true, answers: [], opened: null, expected };
+}
+
+// The first state, from the C++'s answer for the page's first data (which must be good).
+export function firstState({ answer, texts, caseId }) {
+  return {
+    ...withRuns(answer, texts),
+    caseId,
+    errors: { numbers: null, names: null },
+    which: 'numbers',
+    mode: 'watch',
+    speed: 2,
+    undo: null,
+  };
+}
+
+function withRuns(answer, texts) {
+  return {
+    texts,
+    rules: answer.rules,
+    runs: { numbers: runOf('numbers', answer.numbers), names: runOf('names', answer.names) },
+    report: answer.report,
+    watch: { shown: 0, playing: false },
+    judging: { numbers: freshJudging(), names: freshJudging() },
+  };
+}
+
+// The run on show.
+export function runShown(state) {
+  return state.runs[state.which];
+}
+
+export function judgingShown(state) {
+  return state.judging[state.which];
+}
+
+// Whether every step of the data set has been judged.
+export function judgedToEnd(state, which = state.which) {
+  const judging = state.judging[which];
+  return !judging.asking && judging.shown === lastStep(state.runs[which]);
+}
+
+function answersGiven(state) {
+  return dataSets.reduce((count, which) => count + state.judging[which].answers.length, 0);
+}
+
+// `next`, with a way back to `before` where it drops answers that `before` holds: a stray key or
+// click loses no work that one more cannot bring back.
+function keepingUndo(before, next, reason) {
+  const dropped = answersGiven(before) - answersGiven(next);
+  return dropped > 0 ? { ...next, undo: { before, dropped, reason } } : next;
+}
+
+// The C++'s answer for the texts of the two fields. Bad data leave the runs on show and say
+// what is wrong; data the same as those on show change nothing; new data start every run anew.
+export function dataSorted(state, { answer, texts, caseId }) {
+  const errors = Object.fromEntries(dataSets.map((which) => {
+    const run = answer[which];
+    return [which, 'error' in run ? { error: run.error, from: run.from, to: run.to } : null];
+  }));
+  if (dataSets.some((which) => errors[which])) return { ...state, errors };
+  const same = dataSets.every((which) => texts[which] === state.texts[which]);
+  if (same) {
+    if (caseId === state.caseId && dataSets.every((which) => !state.errors[which])) return state;
+    return { ...state, errors, caseId };
+  }
+  return keepingUndo(state, { ...state, ...withRuns(answer, texts), errors, caseId, undo: null }, 'data');
+}
+
+export function chooseWhich(state, which) {
+  if (which === state.which || !dataSets.includes(which)) return state;
+  return { ...state, which, watch: { shown: 0, playing: false } };
+}
+
+// Watching takes up the step that the judging had on show; judging takes up where it was left.
+export function chooseMode(state, mode) {
+  if (mode === state.mode || !['watch', 'judge'].includes(mode)) return state;
+  const watch = mode === 'watch' ? { shown: shownInJudging(state), playing: false }
+                                 : { ...state.watch, playing: false };
+  return { ...state, mode, watch };
+}
+
+function shownInJudging(state) {
+  const judging = judgingShown(state);
+  return judging.opened ?? judging.shown;
+}
+
+// Shows the state that `shown` steps leave, while watching.
+export function showStep(state, shown) {
+  if (state.mode !== 'watch') return state;
+  const clamped = Math.max(0, Math.min(shown, lastStep(runShown(state))));
+  return { ...state, watch: { ...state.watch, shown: clamped } };
+}
+
+export const first = (state) => showStep(state, 0);
+export const last = (state) => showStep(state, lastStep(runShown(state)));
+export const forward = (state) => showStep(state, state.watch.shown + 1);
+export const back = (state) => showStep(state, state.watch.shown - 1);
+export const nextPass = (state) => showStep(state, nextPassEnd(runShown(state), state.watch.shown));
+export const previousPass = (state) => showStep(state, previousPassEnd(runShown(state), state.watch.shown));
+
+// Plays from where watching stands, or from the start when it stands at the end.
+export function play(state) {
+  if (state.mode !== 'watch' || state.watch.playing) return state;
+  const atEnd = state.watch.shown === lastStep(runShown(state));
+  return { ...state, watch: { shown: atEnd ? 0 : state.watch.shown, playing: true } };
+}
+
+export function pause(state) {
+  if (!state.watch.playing) return state;
+  return { ...state, watch: { ...state.watch, playing: false } };
+}
+
+// One step on while playing; playing stops at the end.
+export function tick(state) {
+  if (state.mode !== 'watch' || !state.watch.playing) return state;
+  const shown = Math.min(state.watch.shown + 1, lastStep(runShown(state)));
+  return { ...state, watch: { shown, playing: shown < lastStep(runShown(state)) } };
+}
+
+export function setSpeed(state, speed) {
+  return { ...state, speed };
+}
+
+function withJudging(state, judging) {
+  return { ...state, judging: { ...state.judging, [state.which]: judging } };
+}
+
+// The learner's answer about the step asked. Each step is answered once: an answer that comes
+// when no step is asked, or that does not fit the step, changes nothing.
+export function answer(state, given) {
+  const judging = judgingShown(state);
+  const run = runShown(state);
+  if (state.mode !== 'judge' || !judging.asking || judging.shown === lastStep(run)) return state;
+  const step = stepNumbered(run, judging.shown + 1);
+  if (!choicesFor(step).includes(given)) return state;
+  const answered = { number: step.number, kind: step.kind, given, right: given === truthOf(step) };
+  return {
+    ...withJudging(state, {
+      ...judging, shown: step.number, asking: false, answers: [...judging.answers, answered],
+    }),
+    undo: null,
+  };
+}
+
+// Asks about the step after the one last shown.
+export function next(state) {
+  const judging = judgingShown(state);
+  if (state.mode !== 'judge' || judging.asking || judging.shown === lastStep(runShown(state))) {
+    return state;
+  }
+  return withJudging(state, { ...judging, asking: true });
+}
+
+// Judges the data set on show anew, keeping the learner's expectations; undo brings the answers
+// back.
+export function startAgain(state) {
+  const judging = judgingShown(state);
+  if (state.mode !== 'judge' || (judging.shown === 0 && judging.asking)) return state;
+  return keepingUndo(state, withJudging(state, freshJudging(judging.expected)), 'again');
+}
+
+export function undo(state) {
+  return state.undo ? state.undo.before : state;
+}
+
+// Opens a step judged wrongly, once every step is judged, to watch it; the results stay.
+export function openJudged(state, number) {
+  const judging = judgingShown(state);
+  const wrong = judging.answers.some((given) => given.number === number && !given.right);
+  if (state.mode !== 'judge' || !judgedToEnd(state) || !wrong) return state;
+  return withJudging(state, { ...judging, opened: number });
+}
+
+export function backToResults(state) {
+  const judging = judgingShown(state);
+  if (judging.opened === null) return state;
+  return withJudging(state, { ...judging, opened: null });
+}
+
+// How many of something the learner expects the sort to make, before judging it; '' for none.
+export function expect(state, what, value) {
+  if (!expectations.includes(what)) return state;
+  const judging = judgingShown(state);
+  return withJudging(state, { ...judging, expected: { ...judging.expected, [what]: value } });
+}

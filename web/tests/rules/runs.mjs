@@ -1,0 +1,118 @@
+// What the page's rules are tested on: the C++'s own answers for any data (watch_json, which
+// WATCH_JSON names), the data that the page offers, the English words, and a bubble sort written
+// here apart from the C++, as the program's sorts are meant to work, to hold them to.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { casesWith } from '../../page/cases.js';
+import en from '../../page/en.js';
+import { seen, wordsOf } from '../../page/words.js';
+
+export const source = join(dirname(fileURLToPath(import.meta.url)), '../../..');
+
+const answers = new Map();
+
+// The C++'s answer for the two texts, parsed: a new copy each time, asked of the C++ once.
+export function answerFor(numbers, names) {
+  const key = JSON.stringify([numbers, names]);
+  if (!answers.has(key)) answers.set(key, askTheCpp(numbers, names));
+  return structuredClone(answers.get(key));
+}
+
+function askTheCpp(numbers, names) {
+  const program = process.env.WATCH_JSON;
+  if (!program) throw new Error('WATCH_JSON must name the watch_json program of a build');
+  const runner = process.env.WATCH_JSON_RUNNER;
+  const [command, args] = runner ? [runner, [program, numbers, names]] : [program, [numbers, names]];
+  return JSON.parse(execFileSync(command, args, { encoding: 'utf8' }));
+}
+
+// The program's own data, as it prints them before sorting: lines 2 and 6 of the one expected
+// report.
+const report = readFileSync(join(source, 'tests/expected_report.txt'), 'utf8').split('\n');
+export const program = { numbers: report[1].trim(), names: report[5].trim() };
+
+export const cases = casesWith(program);
+
+// Every case with the data set it teaches on, the program's own data counting as two.
+export const dataSetsOfCases = cases.flatMap((one) =>
+  ['numbers', 'names'].filter((which) => one[which] !== undefined).map((which) => ({
+    name: `${one.id} ${which}`, caseId: one.id, which, texts: { ...program, ...one },
+  })));
+
+export const english = wordsOf(en, 'en');
+
+// The text of a message in English, as a reader sees it: without the marks that isolate data.
+export function inEnglish(message, values) {
+  return seen(english.say(message, values));
+}
+
+export { seen };
+
+// A name's slot of ten bytes, as the C++ fills it.
+export function slotOf(name) {
+  const slot = new Array(10).fill(0);
+  new TextEncoder().encode(name).forEach((byte, at) => { slot[at] = byte; });
+  return slot;
+}
+
+// Where strncmp, limited to the ten bytes of a slot, decides: the first byte at which the two
+// differ or both end, or 10 when they hold the same ten bytes.
+export function decidingByte(first, second) {
+  for (let at = 0; at < 10; ++at) {
+    if (first[at] !== second[at] || first[at] === 0) return at;
+  }
+  return 10;
+}
+
+// The steps of a bubble sort of the text's items that stops after a pass without an exchange,
+// each with the list after it: numbers compared as numbers, names as strncmp compares slots.
+export function bubbleSort(which, text) {
+  const items = text.split(/[\s,]+/).filter(Boolean);
+  const list = which === 'numbers' ? items.map(Number) : items.map(slotOf);
+  const outOfOrder = which === 'numbers' ? (a, b) => a > b : (a, b) => {
+    const at = decidingByte(a, b);
+    return at < 10 && a[at] > b[at];
+  };
+  const steps = [];
+  let pass = 0;
+  let exchanges;
+  do {
+    ++pass;
+    exchanges = 0;
+    for (let left = 0; left + 1 < list.length; ++left) {
+      const exchanged = outOfOrder(list[left], list[left + 1]);
+      const byte = which === 'names' ? decidingByte(list[left], list[left + 1]) : undefined;
+      if (exchanged) {
+        [list[left], list[left + 1]] = [list[left + 1], list[left]];
+        ++exchanges;
+      }
+      steps.push({ kind: 'comparison', pass, left, exchanged, byte, list: structuredClone(list) });
+    }
+    steps.push({ kind: 'passEnd', pass, passExchanges: exchanges, list: structuredClone(list) });
+  } while (exchanges > 0);
+  return steps;
+}
+
+// The C++'s answer with every step of one data set from step `from` on made otherwise: each
+// comparison exchanging where it left and leaving where it exchanged, each pass's end going on
+// where it stopped and stopping where it went on, a further pass where the run ended, and another
+// report. The steps before `from` stay as they were.
+export function alteredFrom(answer, which, from) {
+  const recorded = answer[which];
+  const steps = recorded.steps.map((step, index) => {
+    if (index + 1 < from) return step;
+    const list = structuredClone(step.list);
+    if ('passExchanges' in step) return { ...step, list, passExchanges: step.passExchanges === 0 ? 1 : 0, settledFrom: 0 };
+    [list[step.left], list[step.left + 1]] = [list[step.left + 1], list[step.left]];
+    return { ...step, list, exchanged: !step.exchanged, exchanges: step.exchanges + 1, settledFrom: 0 };
+  });
+  const end = steps.at(-1);
+  for (let left = 0; left + 1 < end.list.length; ++left) {
+    steps.push({ ...end, pass: end.pass + 1, left, exchanged: false, passExchanges: undefined, byte: which === 'names' ? 0 : undefined });
+  }
+  steps.push({ ...end, pass: end.pass + 1, passExchanges: 0 });
+  const cleaned = steps.map((step) => Object.fromEntries(Object.entries(step).filter(([, value]) => value !== undefined)));
+  return { ...answer, [which]: { ...recorded, steps: cleaned }, report: `${answer.report}altered\n` };
+}

@@ -1,0 +1,205 @@
+// What the page shows of a state: above all, that nothing of an answer is shown before it is
+// given, and then each mark, button and sentence of the drawing.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { truthOf } from '../../page/model.js';
+import { sceneOf } from '../../page/scene.js';
+import * as session from '../../page/session.js';
+import { alteredFrom, answerFor, dataSetsOfCases, english, inEnglish, program, seen } from './runs.mjs';
+
+const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
+
+function startedWith(answer, texts, caseId = 'program') {
+  return session.firstState({ answer, texts, caseId });
+}
+
+// Judges the data set on show up to the question about step `number`, every answer right but
+// those of `wrongAt`.
+function askedAt(state, number, wrongAt = []) {
+  let now = state;
+  while (session.judgingShown(now).shown + 1 < number || !session.judgingShown(now).asking) {
+    if (!session.judgingShown(now).asking) {
+      now = session.next(now);
+    } else {
+      const step = session.runShown(now).steps[session.judgingShown(now).shown];
+      now = session.answer(now, wrongAt.includes(step.number) ? other[truthOf(step)] : truthOf(step));
+    }
+  }
+  return now;
+}
+
+function judgedToEnd(state, wrongAt = []) {
+  const last = session.runShown(state).steps.length;
+  const asked = askedAt(state, last, wrongAt);
+  const step = session.runShown(asked).steps[last - 1];
+  return session.answer(asked, wrongAt.includes(last) ? other[truthOf(step)] : truthOf(step));
+}
+
+const scene = (state) => sceneOf(state, english);
+
+for (const dataSet of dataSetsOfCases) {
+  test(`judging ${dataSet.name}, the page drawn while a step is asked is the same whatever that step and the later ones do`, () => {
+    const { texts, which, caseId } = dataSet;
+    const answer = answerFor(texts.numbers, texts.names);
+    const judging = (given) => session.chooseWhich(session.chooseMode(startedWith(given, texts, caseId), 'judge'), which);
+    for (let number = 1; number <= answer[which].steps.length; ++number) {
+      const wrongAt = [1, number - 1];
+      const real = scene(askedAt(judging(answer), number, wrongAt));
+      const altered = scene(askedAt(judging(alteredFrom(answer, which, number)), number, wrongAt));
+      assert.deepEqual(altered, real, `asked about step ${number}, the drawing depends on its outcome`);
+    }
+  });
+}
+
+test('while judging, a case\'s note says what to watch for; its lesson comes with the results', () => {
+  const texts = { ...program, numbers: '5 4 3 2 1' };
+  const state = session.chooseMode(startedWith(answerFor(texts.numbers, texts.names), texts, 'reversed'), 'judge');
+  const lesson = inEnglish('case.reversed.lesson');
+  const asked = scene(askedAt(state, 3));
+  assert.equal(asked.caseNote, inEnglish('case.reversed.watchFor'));
+  assert.ok(!JSON.stringify(asked).includes(lesson), 'the lesson is on the page before the answers');
+  const done = scene(judgedToEnd(state));
+  assert.ok(done.summary.lesson.includes(lesson), 'the lesson with the results');
+  assert.equal(scene(session.chooseMode(state, 'watch')).caseNote, lesson, 'the lesson, watching');
+});
+
+test('while judging, the report waits until both data sets are judged to the end', () => {
+  const answer = answerFor(program.numbers, program.names);
+  const state = session.chooseMode(startedWith(answer, program), 'judge');
+  assert.equal(scene(startedWith(answer, program)).report, answer.report, 'watching, the report is there');
+  assert.equal(scene(state).report, null);
+  const numbersJudged = judgedToEnd(state);
+  assert.equal(scene(numbersJudged).report, null, 'the names, not yet judged, are sorted in the report');
+  const bothJudged = judgedToEnd(session.chooseWhich(numbersJudged, 'names'));
+  assert.equal(scene(bothJudged).report, answer.report);
+});
+
+test('the buttons of each moment: the answers that fit the step, then the next step, then the results', () => {
+  const answer = answerFor(program.numbers, program.names);
+  const watching = startedWith(answer, program);
+  const judging = session.chooseMode(watching, 'judge');
+  const buttons = (state) => {
+    const drawn = scene(state);
+    return drawn.judgeButtons.hidden ? 'watching' : drawn.judgeButtons.shown.join(' ');
+  };
+  const rows = [
+    ['watching', watching, 'watching'],
+    ['a comparison asked', judging, 'answer-exchange answer-leave judge-again'],
+    ['a comparison answered', session.answer(judging, 'exchange'), 'next-step judge-again'],
+    ['a pass\'s end asked', askedAt(judging, 5), 'answer-another answer-stop judge-again'],
+    ['every step judged', judgedToEnd(judging, [3]), 'judge-again'],
+    ['a judged step opened', session.openJudged(judgedToEnd(judging, [3]), 3), 'judge-again back-to-results'],
+    ['started again', session.startAgain(askedAt(judging, 4)), 'answer-exchange answer-leave judge-again undo'],
+  ];
+  for (const [name, state, shown] of rows) assert.equal(buttons(state), shown, name);
+  assert.equal(scene(watching).watchControls.hidden, false);
+  assert.equal(scene(judging).watchControls.hidden, true);
+});
+
+test('the picture marks the pair compared, the pair asked about, the moved pair and the settled end', () => {
+  const answer = answerFor(program.numbers, program.names);
+  const watching = startedWith(answer, program);
+  const marks = (state) => scene(state).picture.numbers.map((cell) =>
+    ['asked', 'compared', 'moved', 'settled'].filter((mark) => cell[mark]).join('+') || '-').join(' ');
+  const rows = [
+    ['before the sort', watching, '- - - - -'],
+    ['an exchange of 9 and 4', session.showStep(watching, 3), '- - compared+moved compared+moved -'],
+    ['7 and 9, in order', session.showStep(watching, 2), '- compared compared - -'],
+    ['the end of pass 1', session.showStep(watching, 5), '- - - - settled'],
+    ['sorted', session.last(watching), 'settled settled settled settled settled'],
+    ['asked about 9 and 4', askedAt(session.chooseMode(watching, 'judge'), 3), '- - asked asked -'],
+  ];
+  for (const [name, state, drawn] of rows) assert.equal(marks(state), drawn, name);
+  assert.equal(seen(scene(session.showStep(watching, 3)).picture.said),
+               'The numbers: 3, 7, 4, 9, and 2. Compared: positions 2 and 3.');
+});
+
+test('the names\' picture shows every byte of each slot and marks where strncmp decides', () => {
+  const answer = answerFor(program.numbers, program.names);
+  const names = session.chooseWhich(startedWith(answer, program), 'names');
+  const slots = scene(session.showStep(names, 3)).picture.names;
+  assert.deepEqual(slots[0].bytes.map((byte) => byte.shown).join(' '), 'j o e \\0 \\0 \\0 \\0 \\0 \\0 \\0');
+  assert.deepEqual(slots[0].bytes.map((byte) => byte.zero), [false, false, false, true, true, true, true, true, true, true]);
+  const deciding = slots.flatMap((slot) => slot.bytes.map((byte, at) => (byte.deciding ? `${slot.index}:${at}:${byte.shown}` : '')))
+    .filter(Boolean);
+  assert.deepEqual(deciding, ['2:3:t', '3:3:y']);
+  const asked = scene(askedAt(session.chooseMode(names, 'judge'), 3)).picture.names;
+  assert.ok(asked.every((slot) => slot.bytes.every((byte) => !byte.deciding)), 'nothing decided while asked');
+  const other = session.chooseWhich(startedWith(answerFor('1', 'J\u00f6rg ann'), { numbers: '1', names: 'J\u00f6rg ann' }), 'names');
+  assert.deepEqual(scene(other).picture.names[0].bytes.slice(0, 3).map((byte) => byte.shown), ['J', 'c3', 'b6'],
+                   'a byte past ASCII in hexadecimal');
+});
+
+test('equal numbers carry their letters in the picture; numbers that all differ carry none', () => {
+  const texts = { ...program, numbers: '3 1 3 2 1' };
+  const equal = scene(startedWith(answerFor(texts.numbers, texts.names), texts, 'equal'));
+  assert.deepEqual(equal.picture.numbers.map((cell) => cell.tag), ['a', 'a', 'b', '', 'b']);
+  const different = scene(startedWith(answerFor(program.numbers, program.names), program));
+  assert.deepEqual(different.picture.numbers.map((cell) => cell.tag), ['', '', '', '', '']);
+});
+
+test('each bar follows its value, to one scale, a negative one down from the line at zero', () => {
+  const texts = { ...program, numbers: '8 -4 2 0' };
+  const bars = scene(startedWith(answerFor(texts.numbers, texts.names), texts)).picture.numbers.map((cell) => cell.bar);
+  const share = 100 / 12;
+  const near = (a, b) => Math.abs(a - b) < 1e-9;
+  const expected = [
+    { top: 0, height: 8 * share, below: false }, { top: 8 * share, height: 4 * share, below: true },
+    { top: 6 * share, height: 2 * share, below: false }, { top: 8 * share, height: 0, below: false },
+  ];
+  bars.forEach((bar, index) => {
+    assert.ok(near(bar.top, expected[index].top) && near(bar.height, expected[index].height) &&
+              bar.below === expected[index].below, `bar ${index}: ${JSON.stringify(bar)}`);
+  });
+});
+
+test('the run\'s list holds the steps shown, and "you said" on each step judged wrongly, and on no other', () => {
+  const answer = answerFor(program.numbers, program.names);
+  const judging = session.chooseMode(startedWith(answer, program), 'judge');
+  const asked = scene(askedAt(judging, 4, [2]));
+  assert.equal(asked.run.items.length, 4, 'the start and three steps');
+  const said = (items) => items.map((item, index) => (/You said/.test(item) ? index : -1)).filter((index) => index >= 0);
+  assert.deepEqual(said(asked.run.items), [2]);
+  const done = scene(judgedToEnd(judging, [2, 5]));
+  assert.equal(done.run.items.length, 26);
+  assert.deepEqual(said(done.run.items), [2, 5]);
+  assert.match(seen(done.run.items[5]),
+               /^Pass 1 ends with 3 exchanges, so the sort makes another pass\. You said: stop\.$/);
+  assert.deepEqual(said(scene(startedWith(answer, program)).run.items), [], 'watching');
+});
+
+test('the verdict says right or not, why, and the tally so far; the results add it up', () => {
+  const answer = answerFor(program.numbers, program.names);
+  const judging = session.expect(session.chooseMode(startedWith(answer, program), 'judge'), 'comparisons', '10');
+  const wrong = session.answer(askedAt(judging, 3), 'leave');
+  assert.equal(seen(scene(wrong).sentence), 'Not so: you said leave them. Pass 1, positions 2 and 3: ' +
+               '9 and 4 are out of order, so they are exchanged. Right so far: 2 of 3.');
+  assert.equal(scene(wrong).tally, 'Right so far: 2 of 3 (comparisons 2 of 3, pass ends 0 of 0)');
+  assert.equal(scene(wrong).counters.step, '3', 'no "of" while judging: it would tell how many steps are left');
+  const done = scene(judgedToEnd(judging, [3, 5]));
+  assert.equal(done.summary.tally, 'You judged 23 of 25 steps rightly: 19 of 20 comparisons and 4 of 5 pass ends.');
+  assert.deepEqual(done.summary.expected, ['Comparisons: you expected 10, the run made 20.']);
+  assert.deepEqual(done.summary.wrong.map((step) => step.said),
+                   ['Step 3: pass 1, positions 2 and 3', 'Step 5: the end of pass 1']);
+  assert.equal(done.counters.step, '25 of 25');
+  const opened = scene(session.openJudged(judgedToEnd(judging, [3, 5]), 5));
+  assert.equal(seen(opened.sentence), 'Pass 1 ends with 3 exchanges, so the sort makes another pass.');
+  assert.deepEqual(opened.summary.wrong.map((step) => step.opened), [false, true]);
+});
+
+test('the line of the loop at work is lit while watching, and while asking only where the step decides', () => {
+  const answer = answerFor(program.numbers, program.names);
+  const watching = startedWith(answer, program);
+  const judging = session.chooseMode(watching, 'judge');
+  assert.deepEqual([0, 1, 2, 5, 25].map((shown) => scene(session.showStep(watching, shown)).loopLine),
+                   [null, 'exchange', 'compare', 'passEnd', 'loopEnd']);
+  assert.deepEqual([1, 5].map((number) => scene(askedAt(judging, number)).loopLine), ['compare', 'loopEnd']);
+});
+
+test('the offer to undo says how many answers it brings back', () => {
+  const answer = answerFor(program.numbers, program.names);
+  const judging = session.chooseMode(startedWith(answer, program), 'judge');
+  assert.equal(scene(session.startAgain(askedAt(judging, 2))).undo, 'Started again: 1 answer dropped.');
+  assert.equal(scene(session.startAgain(askedAt(judging, 8))).undo, 'Started again: 7 answers dropped.');
+  assert.equal(scene(judging).undo, '');
+});

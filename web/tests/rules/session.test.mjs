@@ -1,0 +1,164 @@
+// Where the learner stands, and what each transition does to it: watching, judging, and that no
+// stray key or click loses work.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { truthOf } from '../../page/model.js';
+import * as session from '../../page/session.js';
+import { answerFor, program } from './runs.mjs';
+
+const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
+
+function startedWith(texts = program) {
+  return session.firstState({ answer: answerFor(texts.numbers, texts.names), texts, caseId: 'program' });
+}
+
+function judging(state = startedWith()) {
+  return session.chooseMode(state, 'judge');
+}
+
+// Answers `count` steps of the data set on show, rightly but where `wrongAt` holds the step's
+// number, going on to the next step after each.
+function judged(state, count, wrongAt = []) {
+  let now = state;
+  for (let n = 0; n < count; ++n) {
+    if (!session.judgingShown(now).asking) now = session.next(now);
+    const step = session.runShown(now).steps[session.judgingShown(now).shown];
+    const truth = truthOf(step);
+    now = session.answer(now, wrongAt.includes(step.number) ? other[truth] : truth);
+  }
+  return now;
+}
+
+function watchedAt(state) {
+  return state.watch.shown;
+}
+
+// Each row: the transitions from the start of watching the program's numbers, and the step shown.
+const watching = [
+  { name: 'forward', moves: [session.forward, session.forward], shown: 2 },
+  { name: 'back stops at the start', moves: [session.back], shown: 0 },
+  { name: 'forward stops at the end', moves: [session.last, session.forward], shown: 25 },
+  { name: 'a pass forward', moves: [session.nextPass, session.nextPass], shown: 10 },
+  { name: 'a pass back', moves: [session.last, session.previousPass], shown: 20 },
+  { name: 'to the start', moves: [session.nextPass, session.first], shown: 0 },
+  { name: 'play and a step of time', moves: [session.play, session.tick, session.tick], shown: 2 },
+  { name: 'play from the end starts again', moves: [session.last, session.play], shown: 0 },
+];
+
+for (const { name, moves, shown } of watching) {
+  test(`watching: ${name}`, () => {
+    assert.equal(watchedAt(moves.reduce((state, move) => move(state), startedWith())), shown);
+  });
+}
+
+test('playing stops at the last step, and a pause stops it where it stands', () => {
+  let state = session.play(session.showStep(startedWith(), 24));
+  state = session.tick(state);
+  assert.deepEqual(state.watch, { shown: 25, playing: false });
+  state = session.pause(session.tick(session.play(session.first(state))));
+  assert.deepEqual(state.watch, { shown: 1, playing: false });
+  assert.equal(session.tick(state), state, 'time does not move a paused sort');
+});
+
+test('watching moves nothing while judging, and judging moves nothing while watching', () => {
+  const inJudging = judging();
+  for (const move of [session.forward, session.last, session.play, session.nextPass]) {
+    assert.equal(move(inJudging), inJudging, `${move.name} while judging`);
+  }
+  const inWatching = startedWith();
+  for (const [name, move] of [['answer', (state) => session.answer(state, 'exchange')],
+                              ['next', session.next], ['start again', session.startAgain]]) {
+    assert.equal(move(inWatching), inWatching, `${name} while watching`);
+  }
+});
+
+test('each step is answered once: a second answer, or one that does not fit the step, changes nothing', () => {
+  const once = judged(judging(), 1);
+  assert.equal(session.answer(once, 'exchange'), once, 'a second answer to step 1');
+  assert.equal(session.answer(once, 'leave'), once, 'another answer to step 1');
+  const asked = session.next(once);
+  assert.equal(session.answer(asked, 'stop'), asked, 'a pass\'s answer to a comparison');
+  const atPassEnd = session.next(judged(judging(), 4));
+  assert.equal(session.answer(atPassEnd, 'exchange'), atPassEnd, 'a comparison\'s answer to a pass\'s end');
+  const all = judged(judging(), 25);
+  assert.ok(session.judgedToEnd(all));
+  assert.equal(session.next(all), all, 'no step after the last');
+  assert.deepEqual(session.judgingShown(all).answers.map((given) => given.number),
+                   Array.from({ length: 25 }, (_, index) => index + 1), 'one answer a step');
+});
+
+test('an answer is right when it is what the C++ run did', () => {
+  const state = judged(judging(), 5, [3, 5]);
+  assert.deepEqual(session.judgingShown(state).answers.map((given) => [given.kind, given.given, given.right]), [
+    ['comparison', 'exchange', true], ['comparison', 'leave', true], ['comparison', 'leave', false],
+    ['comparison', 'exchange', true], ['passEnd', 'stop', false],
+  ]);
+});
+
+test('start again drops the answers, says how many, and undo brings them back', () => {
+  const before = judged(judging(), 7);
+  const again = session.startAgain(before);
+  assert.deepEqual(session.judgingShown(again).answers, []);
+  assert.deepEqual([again.undo.dropped, again.undo.reason], [7, 'again']);
+  assert.equal(session.undo(again), before, 'undo gives the very state before');
+  const fresh = judging();
+  assert.equal(session.startAgain(fresh), fresh, 'nothing answered, nothing to start again');
+  assert.equal(session.undo(session.answer(again, 'exchange')).undo, null, 'an answer ends the offer to undo');
+});
+
+test('new data start every run anew and keep a way back; the same data change nothing', () => {
+  const before = judged(judging(), 3);
+  const texts = { ...program, numbers: '5 4 3 2 1' };
+  const same = session.dataSorted(before, { answer: answerFor(program.numbers, program.names), texts: program, caseId: 'program' });
+  assert.equal(same, before, 'Enter in a field with unchanged data');
+  const changed = session.dataSorted(before, { answer: answerFor(texts.numbers, texts.names), texts, caseId: 'reversed' });
+  assert.deepEqual(changed.runs.numbers.states[0].list, [5, 4, 3, 2, 1]);
+  assert.deepEqual([changed.undo.dropped, changed.undo.reason, changed.caseId], [3, 'data', 'reversed']);
+  assert.equal(session.undo(changed), before);
+});
+
+test('bad data keep the runs on show and say what is wrong, until they are mended', () => {
+  const before = judged(judging(), 2);
+  const bad = { ...program, names: 'joe Maximilian1' };
+  const refused = session.dataSorted(before, { answer: answerFor(bad.numbers, bad.names), texts: bad, caseId: 'own' });
+  assert.equal(refused.runs, before.runs);
+  assert.equal(refused.judging, before.judging, 'no answer lost');
+  assert.match(refused.errors.names.error, /Maximilian1/);
+  assert.equal(refused.errors.numbers, null);
+  const mended = session.dataSorted(refused, { answer: answerFor(program.numbers, program.names), texts: program, caseId: 'program' });
+  assert.deepEqual(mended.errors, { numbers: null, names: null });
+  assert.equal(mended.judging, before.judging, 'the data back as they were lose nothing');
+});
+
+test('every step judged wrongly opens in turn, and the results come back', () => {
+  const done = judged(judging(), 25, [3, 5, 12]);
+  for (const number of [3, 5, 12]) {
+    const opened = session.openJudged(done, number);
+    assert.equal(session.judgingShown(opened).opened, number, `step ${number} opened`);
+    const nextOpened = session.openJudged(opened, 12);
+    assert.equal(session.judgingShown(nextOpened).opened, 12, `from step ${number}, step 12 opens`);
+    assert.equal(session.judgingShown(session.backToResults(opened)).opened, null);
+  }
+  assert.equal(session.openJudged(done, 4), done, 'a step judged rightly');
+  const unfinished = judged(judging(), 5, [3]);
+  assert.equal(session.openJudged(unfinished, 3), unfinished, 'before every step is judged');
+});
+
+test('modes and data sets keep their places: judging resumes, and watching takes up its step', () => {
+  const judgedThree = judged(judging(), 3);
+  const watched = session.chooseMode(judgedThree, 'watch');
+  assert.equal(watchedAt(watched), 3, 'watching starts at the step the judging showed');
+  const namesJudged = judged(session.chooseWhich(judgedThree, 'names'), 2);
+  const back = session.chooseMode(session.chooseMode(session.chooseWhich(namesJudged, 'numbers'), 'watch'), 'judge');
+  assert.equal(session.judgingShown(back).answers.length, 3, 'the numbers\' answers');
+  assert.equal(back.judging.names.answers.length, 2, 'the names\' answers');
+  assert.equal(watchedAt(session.chooseMode(session.openJudged(judged(judging(), 25, [4]), 4), 'watch')), 4,
+               'watching from an opened step starts there');
+});
+
+test('the learner\'s expectations stay with the data set, also when judging starts again', () => {
+  const state = session.expect(session.expect(judging(), 'comparisons', '10'), 'passes', '4');
+  assert.deepEqual(session.judgingShown(state).expected, { comparisons: '10', passes: '4' });
+  assert.deepEqual(session.judgingShown(session.startAgain(judged(state, 2))).expected, { comparisons: '10', passes: '4' });
+  assert.equal(session.expect(state, 'guesses', '3'), state, 'only what the run counts');
+});
