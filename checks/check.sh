@@ -76,6 +76,25 @@ check_ShellScripts() {
   sources '*.sh' .ci/run packaging/debian/tests/report | xargs -r shellcheck
 }
 
+# The page's scripts, their tests and the benchmark that opens the page, with the pinned ESLint
+# and the rules of web/eslint.config.js; a warning fails too.
+check_Eslint() {
+  needs node:nodejs
+  needs_npm eslint
+  web/node_modules/.bin/eslint --config web/eslint.config.js --max-warnings 0 web bench
+}
+
+# The page as built is valid HTML to the W3C's Nu Html Checker, which runs on Debian's Java.
+check_PageIsValidHtml() {
+  needs java:default-jre-headless emcc:emscripten node:nodejs
+  needs_npm esbuild
+  [[ -f web/node_modules/vnu-jar/build/dist/vnu.jar ]] ||
+    { echo "SKIPPED: the Nu Html Checker is not installed; run: npm ci --prefix web"; exit 77; }
+  cmake --preset wasm -B "$work/wasm" -DBUBBLE_DEMO_BUILD_TESTS=OFF --no-warn-unused-cli >/dev/null
+  cmake --build "$work/wasm" --target page >/dev/null
+  java -jar web/node_modules/vnu-jar/build/dist/vnu.jar --errors-only "$work/wasm/web/bubble-demo.html"
+}
+
 check_ManualPage() {
   needs groff:groff-base mandoc
   groff -man -ww -z app/bubble-demo.1

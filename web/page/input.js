@@ -72,9 +72,9 @@ export function startPage({ document, watch, cases, paint, words }) {
   const byId = (id) => document.getElementById(id);
   const fields = { numbers: byId('numbers'), names: byId('names') };
   const typed = () => ({ numbers: fields.numbers.value, names: fields.names.value });
-  const sorted = (texts) => JSON.parse(watch(texts.numbers, texts.names));
+  const recordedFor = (texts) => JSON.parse(watch(texts.numbers, texts.names));
 
-  let state = session.firstState({ answer: sorted(typed()), texts: typed(), caseId: 'program' });
+  let state = session.firstState({ recorded: recordedFor(typed()), texts: typed(), caseId: 'program' });
   let timer = null;
 
   // Plays at the state's speed while the state plays, and not otherwise.
@@ -96,13 +96,13 @@ export function startPage({ document, watch, cases, paint, words }) {
   // Sorts the texts; where they break the C++'s rules, the first bad field takes the focus with
   // the bad part selected, and everything typed stays.
   function sortTexts(texts, caseId) {
-    const answer = sorted(texts);
-    apply(session.dataSorted, { answer, texts, caseId });
-    const bad = session.dataSets.find((which) => 'error' in answer[which]);
+    const recorded = recordedFor(texts);
+    apply(session.dataSorted, { recorded, texts, caseId });
+    const bad = session.dataSets.find((which) => 'error' in recorded[which]);
     if (bad) {
       const field = fields[bad];
       field.focus();
-      field.setSelectionRange(utf16Index(field.value, answer[bad].from), utf16Index(field.value, answer[bad].to));
+      field.setSelectionRange(utf16Index(field.value, recorded[bad].from), utf16Index(field.value, recorded[bad].to));
     }
     return !bad;
   }

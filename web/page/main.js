@@ -11,7 +11,6 @@ import { wordsOf } from './words.js';
 const words = wordsOf(en, 'en');
 sayStill(document, words);
 
-// eslint-disable-next-line no-undef -- the WebAssembly module's factory, from the script before
 createWatch().then((module) => {
   const program = {
     numbers: document.getElementById('numbers').value,

@@ -23,7 +23,7 @@ export function sayStill(document, words) {
   }
 }
 
-function element(document, tag, className, text) {
+function elementOf(document, tag, className, text) {
   const made = document.createElement(tag);
   if (className) made.className = className;
   if (text !== undefined) made.textContent = text;
@@ -35,43 +35,43 @@ function marksOf(item) {
 }
 
 function numbersDrawn(document, numbers) {
-  const row = element(document, 'div', 'numbers');
+  const row = elementOf(document, 'div', 'numbers');
   for (const item of numbers) {
-    const cell = element(document, 'div', ['cell', ...marksOf(item)].join(' '));
-    const area = element(document, 'span', 'bar-area');
-    const bar = element(document, 'span', item.bar.below ? 'bar below' : 'bar');
+    const cell = elementOf(document, 'div', ['cell', ...marksOf(item)].join(' '));
+    const area = elementOf(document, 'span', 'bar-area');
+    const bar = elementOf(document, 'span', item.bar.below ? 'bar below' : 'bar');
     bar.style.top = `${item.bar.top}%`;
     bar.style.height = `${item.bar.height}%`;
     area.append(bar);
-    cell.append(area, element(document, 'span', 'value', item.value));
-    if (item.tag) cell.append(element(document, 'span', 'tag', item.tag));
+    cell.append(area, elementOf(document, 'span', 'value', item.value));
+    if (item.tag) cell.append(elementOf(document, 'span', 'tag', item.tag));
     row.append(cell);
   }
   return row;
 }
 
 function namesDrawn(document, names, slotWord) {
-  const table = element(document, 'table', 'names-table');
-  const head = element(document, 'tr');
+  const table = elementOf(document, 'table', 'names-table');
+  const head = elementOf(document, 'tr');
   const titles = [slotWord, ...names[0].bytes.map((byte, at) => String(at))];
   for (const title of titles) {
-    const cell = element(document, 'th', '', title);
+    const cell = elementOf(document, 'th', '', title);
     cell.scope = 'col';
     head.append(cell);
   }
-  const body = element(document, 'tbody');
+  const body = elementOf(document, 'tbody');
   for (const item of names) {
-    const row = element(document, 'tr', ['slot', ...marksOf(item)].join(' '));
-    const label = element(document, 'th', 'index', String(item.index));
+    const row = elementOf(document, 'tr', ['slot', ...marksOf(item)].join(' '));
+    const label = elementOf(document, 'th', 'index', String(item.index));
     label.scope = 'row';
     row.append(label);
     for (const byte of item.bytes) {
       const classes = [byte.zero ? 'zero' : '', byte.deciding ? 'deciding' : ''].filter(Boolean);
-      row.append(element(document, 'td', classes.join(' '), byte.shown));
+      row.append(elementOf(document, 'td', classes.join(' '), byte.shown));
     }
     body.append(row);
   }
-  table.append(element(document, 'thead'), body);
+  table.append(elementOf(document, 'thead'), body);
   table.tHead.append(head);
   return table;
 }
@@ -86,7 +86,7 @@ export function painterOf(document, words) {
     const [role, line] = pair.split(':');
     return [role, Number(line)];
   }));
-  const lines = code.textContent.replace(/\n$/, '').split('\n').map((text) => element(document, 'span', 'line', text));
+  const lines = code.textContent.replace(/\n$/, '').split('\n').map((text) => elementOf(document, 'span', 'line', text));
   code.replaceChildren(...lines);
   const judgeButtons = [...byId('answers').querySelectorAll('button')];
   let painted = null;
@@ -148,14 +148,14 @@ export function painterOf(document, words) {
     byId('summary').hidden = scene.summary === null;
     const summary = scene.summary ?? { tally: '', expected: [], intro: '', wrong: [], lesson: '' };
     byId('summary-tally').textContent = summary.tally;
-    byId('summary-expected').replaceChildren(...summary.expected.map((text) => element(document, 'li', '', text)));
+    byId('summary-expected').replaceChildren(...summary.expected.map((text) => elementOf(document, 'li', '', text)));
     byId('summary-intro').textContent = summary.intro;
     byId('summary-wrong').replaceChildren(...summary.wrong.map((step) => {
-      const button = element(document, 'button', '', step.said);
+      const button = elementOf(document, 'button', '', step.said);
       button.type = 'button';
       button.dataset.step = String(step.number);
       if (step.opened) button.setAttribute('aria-current', 'step');
-      const item = element(document, 'li');
+      const item = elementOf(document, 'li');
       item.append(button);
       return item;
     }));
@@ -164,7 +164,7 @@ export function painterOf(document, words) {
 
   function paintRun(scene) {
     byId('run').replaceChildren(...scene.run.items.map((text, index) => {
-      const item = element(document, 'li', '', text);
+      const item = elementOf(document, 'li', '', text);
       if (index === scene.run.current) item.setAttribute('aria-current', 'step');
       return item;
     }));

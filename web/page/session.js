@@ -19,10 +19,10 @@ function freshJudging(expected = {}) {
   return { shown: 0, asking: true, answers: [], opened: null, expected };
 }
 
-// The first state, from the C++'s answer for the page's first data (which must be good).
-export function firstState({ answer, texts, caseId }) {
+// The first state, from what the C++ recorded for the page's first data (which must be good).
+export function firstState({ recorded, texts, caseId }) {
   return {
-    ...withRuns(answer, texts),
+    ...withRuns(recorded, texts),
     caseId,
     errors: { numbers: null, names: null },
     which: 'numbers',
@@ -32,12 +32,12 @@ export function firstState({ answer, texts, caseId }) {
   };
 }
 
-function withRuns(answer, texts) {
+function withRuns(recorded, texts) {
   return {
     texts,
-    rules: answer.rules,
-    runs: { numbers: runOf('numbers', answer.numbers), names: runOf('names', answer.names) },
-    report: answer.report,
+    rules: recorded.rules,
+    runs: { numbers: runOf('numbers', recorded.numbers), names: runOf('names', recorded.names) },
+    report: recorded.report,
     watch: { shown: 0, playing: false },
     judging: { numbers: freshJudging(), names: freshJudging() },
   };
@@ -62,18 +62,18 @@ function answersGiven(state) {
   return dataSets.reduce((count, which) => count + state.judging[which].answers.length, 0);
 }
 
-// `next`, with a way back to `before` where it drops answers that `before` holds: a stray key or
+// `after`, with a way back to `before` where it drops answers that `before` holds: a stray key or
 // click loses no work that one more cannot bring back.
-function keepingUndo(before, next, reason) {
-  const dropped = answersGiven(before) - answersGiven(next);
-  return dropped > 0 ? { ...next, undo: { before, dropped, reason } } : next;
+function keepingUndo(before, after, reason) {
+  const dropped = answersGiven(before) - answersGiven(after);
+  return dropped > 0 ? { ...after, undo: { before, dropped, reason } } : after;
 }
 
-// The C++'s answer for the texts of the two fields. Bad data leave the runs on show and say
+// What the C++ recorded for the texts of the two fields. Bad data leave the runs on show and say
 // what is wrong; data the same as those on show change nothing; new data start every run anew.
-export function dataSorted(state, { answer, texts, caseId }) {
+export function dataSorted(state, { recorded, texts, caseId }) {
   const errors = Object.fromEntries(dataSets.map((which) => {
-    const run = answer[which];
+    const run = recorded[which];
     return [which, 'error' in run ? { error: run.error, from: run.from, to: run.to } : null];
   }));
   if (dataSets.some((which) => errors[which])) return { ...state, errors };
@@ -82,7 +82,7 @@ export function dataSorted(state, { answer, texts, caseId }) {
     if (caseId === state.caseId && dataSets.every((which) => !state.errors[which])) return state;
     return { ...state, errors, caseId };
   }
-  return keepingUndo(state, { ...state, ...withRuns(answer, texts), errors, caseId, undo: null }, 'data');
+  return keepingUndo(state, { ...state, ...withRuns(recorded, texts), errors, caseId, undo: null }, 'data');
 }
 
 export function chooseWhich(state, which) {

@@ -3,8 +3,12 @@
 // (Gecko) are driven by puppeteer-core, over CDP and WebDriver BiDi; WebKit by selenium-webdriver
 // through WebKitWebDriver and its MiniBrowser, which needs a display (run it under xvfb-run).
 //
-// What an engine cannot give a test, and why, is in `limits`: a test skips that part there.
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+// What an engine cannot give a test, and why, is in `limits`: a test that needs it skips there and
+// says why, and the run fails unless each limit made a test skip (page.test.mjs).
+//
+// Each engine can also be started as a system that prefers dark colours and reduced motion, or,
+// where the engine takes it from a setting at its start, that forces its own colours.
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { spawn } from 'node:child_process';
@@ -19,18 +23,25 @@ export const limits = {
   chromium: {},
   firefox: {
     accessibilityTree: `${overBidi} accessibility tree to read (a CDP call)`,
-    mediaFeatures: `${overBidi} emulation of media features (a CDP call)`,
   },
   webkit: {
     accessibilityTree: `${overWebDriver} accessibility tree to read`,
-    mediaFeatures: `${overWebDriver} emulation of media features`,
     touch: `${overWebDriver} touch actions`,
     requests: `${overWebDriver} way to see requests or console messages`,
+    scriptBeforePage: `${overWebDriver} way to run a script before the page's own`,
     narrow: 'MiniBrowser\'s window is at least 447 px wide',
+    forcedColors: 'WebKitGTK has no forced colours to turn on',
   },
 };
 
-async function launchFirefox() {
+// Firefox's settings for a system that prefers dark colours and reduced motion, and for one that
+// forces its own colours.
+const firefoxPreferences = {
+  prefers: { 'layout.css.prefers-color-scheme.content-override': 0, 'ui.prefersReducedMotion': 1 },
+  forcedColors: { 'browser.display.document_color_use': 2 },
+};
+
+async function launchFirefox({ prefers = false, forcedColors = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'bubble-demo-firefox-'));
   const browser = await puppeteer.launch({
     browser: 'firefox',
@@ -44,6 +55,8 @@ async function launchFirefox() {
       'toolkit.telemetry.enabled': false,
       'network.connectivity-service.enabled': false,
       'network.captive-portal-service.enabled': false,
+      ...(prefers ? firefoxPreferences.prefers : {}),
+      ...(forcedColors ? firefoxPreferences.forcedColors : {}),
     },
   });
   return {
@@ -70,7 +83,8 @@ function freePort() {
 const seleniumKeys = {
   ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP,
   ArrowDown: Key.ARROW_DOWN, Home: Key.HOME, End: Key.END, PageUp: Key.PAGE_UP,
-  PageDown: Key.PAGE_DOWN, Tab: Key.TAB, Enter: Key.ENTER, Control: Key.CONTROL, Shift: Key.SHIFT,
+  PageDown: Key.PAGE_DOWN, Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Control: Key.CONTROL,
+  Shift: Key.SHIFT,
 };
 
 // A puppeteer-like page over a WebDriver session: one session, one page at a time.
@@ -78,11 +92,20 @@ class WebDriverPage {
   constructor(driver) {
     this.driver = driver;
     this.held = [];
+    // Shift and Control are held for the keys pressed while they are down; any other key is
+    // pressed down at once, and again while it is down, as a keyboard repeats a key held down.
+    const modifiers = new Set(['Shift', 'Control']);
     this.keyboard = {
       press: (key) => this.#keys([key]),
       type: (text) => this.#keys([...text]),
-      down: async (key) => { this.held.push(seleniumKeys[key] ?? key); },
-      up: async (key) => { this.held = this.held.filter((held) => held !== (seleniumKeys[key] ?? key)); },
+      down: async (key) => {
+        if (modifiers.has(key)) this.held.push(seleniumKeys[key]);
+        else await this.driver.actions({ async: true }).keyDown(seleniumKeys[key] ?? key).perform();
+      },
+      up: async (key) => {
+        if (modifiers.has(key)) this.held = this.held.filter((held) => held !== seleniumKeys[key]);
+        else await this.driver.actions({ async: true }).keyUp(seleniumKeys[key] ?? key).perform();
+      },
     };
   }
 
@@ -160,13 +183,24 @@ class WebDriverPage {
   }
 }
 
-async function launchWebKit() {
+// WebKitGTK takes dark colours from GTK's theme, and reduced motion from GTK's settings, which
+// a folder of its own holds.
+function webKitPreferences(folder) {
+  mkdirSync(join(folder, 'gtk-3.0'));
+  writeFileSync(join(folder, 'gtk-3.0/settings.ini'), '[Settings]\ngtk-enable-animations=0\n');
+  return { GTK_THEME: 'Adwaita:dark', XDG_CONFIG_HOME: folder };
+}
+
+async function launchWebKit({ prefers = false } = {}) {
   if (!process.env.WEBKIT_BROWSER) {
     throw new Error('WEBKIT_BROWSER must name MiniBrowser, such as /usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser');
   }
   const port = await freePort();
-  const server = spawn(process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`],
-                       { stdio: 'ignore' });
+  const settings = mkdtempSync(join(tmpdir(), 'bubble-demo-webkit-'));
+  const server = spawn(process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`], {
+    stdio: 'ignore',
+    env: { ...process.env, ...(prefers ? webKitPreferences(settings) : {}) },
+  });
   // Without a display MiniBrowser hangs rather than fails, so its start has a time limit.
   const session = new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
     browserName: 'MiniBrowser',
@@ -185,12 +219,14 @@ async function launchWebKit() {
     close: async () => {
       await driver.quit();
       server.kill();
+      rmSync(settings, { recursive: true, force: true });
     },
   };
 }
 
-// Starts the engine headless, with a profile of its own; gives its `browser`, whose newPage()
-// gives a page, and `close`.
-export function launchEngine(name) {
-  return { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit }[name]();
+// Starts the engine headless (WebKit in the display it is given), with a profile of its own;
+// gives its `browser`, whose newPage() gives a page, and `close`. `options.prefers` asks for a
+// system's dark colours and reduced motion, `options.forcedColors` (Firefox) for forced colours.
+export function launchEngine(name, options = {}) {
+  return { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit }[name](options);
 }

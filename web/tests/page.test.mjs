@@ -1,30 +1,49 @@
-// The page as a learner meets it: opened from disk in a browser engine, headless, with the
-// network off, and driven by the keyboard alone, or by touch.
+// The page as a learner meets it: opened from disk in a browser engine and driven by the keyboard
+// alone, or by touch. What the page's rules decide is tested in node (rules/); here is what needs
+// a browser: that the page draws those rules, and that keys, taps, focus, layout, colours and
+// the accessibility tree work in each engine.
 //
 //   PAGE=build/wasm/web/bubble-demo.html ENGINE=chromium node --test web/tests/page.test.mjs
 //
 // ENGINE is chromium, firefox or webkit (engines.mjs); webkit needs a display, as under xvfb-run,
 // and WEBKIT_BROWSER naming MiniBrowser, which lies in an architecture's own folder. CHROMIUM,
-// FIREFOX and WEBKIT_DRIVER name the other programs, where they are not Debian's. Where the
-// engine cannot give a test what it needs, that part is skipped, and the test says why.
+// FIREFOX and WEBKIT_DRIVER name the other programs, where they are not Debian's. A test that needs
+// what the engine cannot give skips, and says why; page_test.sh runs it with the network cut off.
 //
 // SCREENSHOTS, where set, names a folder for pictures of the page, ENGINE-NAME-WIDTH.png: the
 // README shows chromium-page-1280.png and chromium-judge-1280.png.
 import { after, afterEach, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
+import { dirname, join, resolve as resolvePath } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openPage } from './chromium.mjs';
 import { launchEngine, limits } from './engines.mjs';
+import { alteredFrom, bubbleSort } from './rules/runs.mjs';
 
 const engine = process.env.ENGINE ?? 'chromium';
 const cannot = limits[engine];
 
 const source = dirname(dirname(dirname(fileURLToPath(import.meta.url))));
-const pagePath = resolve(process.env.PAGE);
+const pagePath = resolvePath(process.env.PAGE);
 const axeSource = readFileSync(join(source, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
 const expectedReport = readFileSync(join(source, 'tests/expected_report.txt'), 'utf8');
+
+// No test waits without end, however it is run: each has a time limit of its own.
+const timeout = 180000;
+function pageTest(name, fn) {
+  test(name, { timeout }, fn);
+}
+
+// Skips the test where the engine cannot give it `what`, saying why; the limits that no test
+// needed are named at the end of the run, which then fails, so that a stale limit cannot hide.
+const limitsMet = new Set();
+function lacks(t, what) {
+  if (!cannot[what]) return false;
+  limitsMet.add(what);
+  t.skip(cannot[what]);
+  return true;
+}
 
 // A table of the README's, after the line that begins with `intro`: each row's list and count of
 // exchanges, in the order of the passes.
@@ -47,21 +66,36 @@ before(async () => {
   console.log(`# ${engine}: ${await browser.browser.version()}`);
 });
 
-after(() => browser.close());
+after(async () => {
+  await browser.close();
+  const unmet = Object.keys(cannot).filter((what) => !limitsMet.has(what));
+  assert.deepEqual(unmet, [], `engines.mjs names limits of ${engine} that no test met`);
+});
 
-beforeEach(async () => {
-  page = await browser.browser.newPage();
-  requests = [];
-  errors = [];
-  // Everything the page needs is in its one file: nothing may go out to a network.
-  page.on('request', (request) => {
+// Everything the page needs is in its one file: nothing may go out to a network, and nothing
+// may go wrong.
+function watchOver(opened) {
+  opened.on('request', (request) => {
     if (!/^(file|data):/.test(request.url())) requests.push(request.url());
   });
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
+  opened.on('pageerror', (error) => errors.push(error.message));
+  opened.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
-  if (!cannot.requests) await page.setOfflineMode(true);
+}
+
+// A new page of the browser, watched over, offline where the engine can say so.
+async function newPage(of = browser) {
+  const made = await of.browser.newPage();
+  watchOver(made);
+  if (!cannot.requests) await made.setOfflineMode(true);
+  return made;
+}
+
+beforeEach(async () => {
+  requests = [];
+  errors = [];
+  page = await newPage();
   await open(1280);
 });
 
@@ -92,7 +126,7 @@ async function press(key, times = 1) {
 async function waitUntil(fn, ...args) {
   for (const until = Date.now() + 30000; !(await page.evaluate(fn, ...args));) {
     if (Date.now() > until) throw new Error(`waited 30 s in vain for ${fn} (${args.join(', ')})`);
-    await new Promise((resolve) => { setTimeout(resolve, 50); });
+    await new Promise((done) => { setTimeout(done, 50); });
   }
 }
 
@@ -103,9 +137,9 @@ async function tabTo(selector) {
     const where = await page.$eval(selector, (element) => {
       const focused = document.activeElement;
       if (element === focused) return 0;
-      const after = focused === document.body ||
+      const later = focused === document.body ||
         focused.compareDocumentPosition(element) & Node.DOCUMENT_POSITION_FOLLOWING;
-      return after ? 1 : -1;
+      return later ? 1 : -1;
     });
     if (where === 0) return;
     if (where < 0) await page.keyboard.down('Shift');
@@ -125,27 +159,28 @@ async function typeInto(selector, text) {
   await press('Enter');
 }
 
-// What the page shows of the current step, in words.
+// What the page shows of the current step, in words, as a reader sees them.
 function shown() {
   return page.evaluate(() => {
-    const text = (id) => document.getElementById(id).textContent;
+    const seen = (text) => text.replace(/[\u2068\u2069]/g, '');
+    const text = (id) => seen(document.getElementById(id).textContent);
     return {
-      picture: document.getElementById('picture').getAttribute('aria-label'),
+      picture: seen(document.getElementById('picture').getAttribute('aria-label')),
       sentence: text('sentence'),
       step: text('step-count'),
       comparisons: text('comparisons'),
       exchanges: text('exchanges'),
       passes: text('passes'),
       atWork: [...document.querySelectorAll('#code .at-work')].map((line) => line.textContent),
-      current: document.querySelector('#run [aria-current="step"]').textContent,
+      current: seen(document.querySelector('#run [aria-current="step"]')?.textContent ?? ''),
     };
   });
 }
 
 // The list in the picture's words, as the README writes it.
 function listOf(picture) {
-  return picture.replace(/^The \w+: /, '').replace(/\..*$/, '').replace(/[\u201c\u201d]/g, '')
-    .split(', ');
+  return picture.replace(/^The \w+: /, '').replace(/\.( .*)?$/, '').replace(/[\u201c\u201d]/g, '')
+    .split(/, and |, | and /);
 }
 
 // Steps pass by pass with Page Down from the start, and gives each pass's end.
@@ -163,13 +198,54 @@ async function passEnds() {
   }
 }
 
+// Chooses the names by keyboard, and leaves the focus on the loop's code, from where the keys of
+// either mode work.
 async function chooseNames() {
   await tabTo('input[name="which"][value="numbers"]');
   await press('ArrowRight');
-  await tabTo('#first');
+  await tabTo('pre:has(#code)');
 }
 
-test('the program\'s numbers sort pass by pass as the README\'s table shows', async () => {
+// Chooses the judging by keyboard, from the radio buttons of the mode.
+async function judgeByKeyboard() {
+  await tabTo('input[name="mode"][value="watch"]');
+  await press('ArrowDown');
+  assert.ok(await page.$eval('input[name="mode"][value="judge"]', (radio) => radio.checked));
+}
+
+// The keys that judge every step of the data set rightly, from a bubble sort written in the
+// tests, apart from the page and its C++.
+function rightKeys(which, text) {
+  const key = { comparison: (step) => (step.exchanged ? 'e' : 'l'), passEnd: (step) => (step.passExchanges > 0 ? 'a' : 's') };
+  return bubbleSort(which, text).map((step) => key[step.kind](step));
+}
+
+const otherKey = { e: 'l', l: 'e', a: 's', s: 'a' };
+const buttonOf = { e: '#answer-exchange', l: '#answer-leave', a: '#answer-another', s: '#answer-stop', n: '#next-step' };
+
+// Judges the steps with `keys` (a key each), pressing each key as it is asked for, or tapping
+// its button; `check`, where given, looks at the page before each answer. Gives each verdict.
+async function judgeSteps(keys, { tap = false, check } = {}) {
+  const verdicts = [];
+  for (const [index, key] of keys.entries()) {
+    if (index > 0) {
+      if (tap) await page.tap(buttonOf.n);
+      else await press('n');
+    }
+    if (check) await check(index);
+    if (tap) await page.tap(buttonOf[key]);
+    else await press(key);
+    verdicts.push((await shown()).sentence);
+  }
+  return verdicts;
+}
+
+// The sentence of every step of the run on show, as the watching mode says it.
+async function watchedSentences() {
+  return page.$$eval('#run li', (items) => items.map((item) => item.textContent.replace(/[\u2068\u2069]/g, '')));
+}
+
+pageTest('the program\'s numbers sort pass by pass as the README\'s table shows', async () => {
   await tabTo('#first');
   const { ends, last } = await passEnds();
   assert.deepEqual(ends, readmeTable('The program\'s list takes'));
@@ -178,55 +254,85 @@ test('the program\'s numbers sort pass by pass as the README\'s table shows', as
   assert.match(last.picture, /In place for good: positions 0 to 4\./);
 });
 
-test('the program\'s names sort pass by pass as the README\'s table shows', async () => {
+pageTest('the program\'s names sort pass by pass as the README\'s table shows', async () => {
   await chooseNames();
   const { ends } = await passEnds();
   assert.deepEqual(ends, readmeTable('Names sort the same way'));
 });
 
-test('each comparison of names marks the byte at which strncmp decides', async () => {
-  await chooseNames();
-  await press('ArrowRight', 3);
-  const now = await shown();
-  assert.match(now.sentence, /\u201cmary\u201d and \u201cmartha\u201d are decided at byte 3, \u201cy\u201d \(121\) against \u201ct\u201d \(116\): out of order, so they are exchanged\./);
-  const marked = await page.$$eval('#picture .deciding', (cells) =>
-    cells.map((cell) => [cell.parentElement.sectionRowIndex, cell.cellIndex - 1, cell.textContent]));
-  assert.deepEqual(marked, [[2, 3, 't'], [3, 3, 'y']], 'the deciding byte of the two slots');
-  const zeros = await page.$$eval('#picture tbody tr:first-child .zero', (cells) => cells.length);
-  assert.equal(zeros, 7, 'joe\'s slot shows its seven zero bytes');
-});
-
-// The number of steps in the run on show, as the page counts them.
-async function stepsInRun() {
-  return Number((await shown()).step.split(' of ')[1]);
+// What the drawing marks: the cells with each mark, the letters of equal numbers, the bytes at
+// which strncmp decides, the lit line and the buttons on show.
+function drawn() {
+  return page.evaluate(() => {
+    const indices = (selector) => [...document.querySelectorAll(`#picture ${selector}`)].map((cell) =>
+      [...cell.parentElement.children].filter((child) => !child.matches('thead')).indexOf(cell));
+    const visible = (element) => element.getClientRects().length > 0;
+    return {
+      compared: indices('.compared'),
+      asked: indices('.asked'),
+      moved: indices('.moved'),
+      settled: indices('.settled'),
+      tags: [...document.querySelectorAll('#picture .tag')].map((tag) => tag.textContent),
+      deciding: [...document.querySelectorAll('#picture .deciding')].map((cell) =>
+        `${cell.parentElement.sectionRowIndex}:${cell.cellIndex - 1}:${cell.textContent}`),
+      lit: [...document.querySelectorAll('#code .at-work')].map((line) => line.textContent.trim()),
+      buttons: [...document.querySelectorAll('#answers button, #steps button, #undo button')]
+        .filter(visible).map((button) => button.id),
+      report: visible(document.getElementById('report')),
+      reportWaits: visible(document.getElementById('report-wait')),
+      summary: visible(document.getElementById('summary')),
+    };
+  });
 }
 
-test('every step marks the one line of the loop at work', async () => {
-  await tabTo('#first');
-  const kinds = new Set();
-  const steps = await stepsInRun();
-  for (let at = 1; at <= steps; ++at) {
-    await press('ArrowRight');
-    const now = await shown();
-    assert.equal(now.atWork.length, 1, `one line at work at step ${now.step}`);
-    const line = now.atWork[0].trim();
-    if (/so they are exchanged/.test(now.sentence)) assert.equal(line, 'exchange(left);');
-    else if (/so they stay/.test(now.sentence)) assert.match(line, /out_of_order\(left\)/);
-    else if (/are sorted/.test(now.sentence)) assert.match(line, /while \(exchanges > 0\)/);
-    else assert.match(line, /watch\.pass_ended/);
-    kinds.add(line);
-  }
-  assert.equal(kinds.size, 4, 'the exchange, the comparison, the pass\'s end and the loop\'s');
-});
+const watchButtons = ['first', 'previous-pass', 'back', 'play', 'forward', 'next-pass', 'last'];
 
-test('stepping back gives the very state before, by step and by pass', async () => {
+// Each row: keys pressed from the page as it opens, and what the drawing then shows.
+const drawings = [
+  { name: 'watching the third step, an exchange', keys: ['ArrowRight', 'ArrowRight', 'ArrowRight'],
+    shows: { compared: [2, 3], moved: [2, 3], asked: [], settled: [], tags: [], lit: ['exchange(left);'],
+             buttons: watchButtons, report: true, reportWaits: false } },
+  { name: 'watching the end of the first pass', keys: ['PageDown'],
+    shows: { compared: [], moved: [], settled: [4], lit: ['watch.pass_ended(exchanges);'], report: true } },
+  { name: 'judging, asked about the third step', keys: ['judge', 'e', 'n', 'l', 'n'],
+    shows: { compared: [], moved: [], asked: [2, 3], lit: ['const bool must_exchange = out_of_order(left);'],
+             buttons: ['answer-exchange', 'answer-leave', 'judge-again'], report: false, reportWaits: true } },
+  { name: 'judging, the third step answered', keys: ['judge', 'e', 'n', 'l', 'n', 'e'],
+    shows: { compared: [2, 3], moved: [2, 3], asked: [], lit: ['exchange(left);'],
+             buttons: ['next-step', 'judge-again'], report: false, reportWaits: true } },
+  { name: 'judging, asked about the end of a pass', keys: ['judge', 'e', 'n', 'l', 'n', 'e', 'n', 'e', 'n'],
+    shows: { compared: [], asked: [], lit: ['} while (exchanges > 0);'],
+             buttons: ['answer-another', 'answer-stop', 'judge-again'] } },
+  { name: 'judging started again', keys: ['judge', 'e', 'n', 'Home'],
+    shows: { asked: [0, 1], buttons: ['answer-exchange', 'answer-leave', 'judge-again', 'undo-button'] } },
+  { name: 'equal numbers, told apart', keys: ['case:equal'],
+    shows: { tags: ['a', 'a', 'b', 'b'] } },
+  { name: 'names compared at their fourth byte', keys: ['names', 'ArrowRight', 'ArrowRight', 'ArrowRight'],
+    shows: { compared: [2, 3], deciding: ['2:3:t', '3:3:y'] } },
+];
+
+for (const { name, keys, shows } of drawings) {
+  pageTest(`the page draws what the step shows: ${name}`, async () => {
+    await tabTo('#first');
+    for (const key of keys) {
+      if (key === 'judge') await judgeByKeyboard();
+      else if (key === 'names') await chooseNames();
+      else if (key.startsWith('case:')) await page.select('#case', key.slice(5));
+      else await press(key);
+    }
+    const now = await drawn();
+    for (const [what, expected] of Object.entries(shows)) assert.deepEqual(now[what], expected, `${name}: ${what}`);
+  });
+}
+
+pageTest('stepping back gives the very state before, by step and by pass', async () => {
   await tabTo('#first');
   await press('ArrowRight', 7);
-  const before = await shown();
+  const earlier = await shown();
   await press('ArrowRight');
-  assert.notDeepEqual(await shown(), before);
+  assert.notDeepEqual(await shown(), earlier);
   await press('ArrowLeft');
-  assert.deepEqual(await shown(), before);
+  assert.deepEqual(await shown(), earlier);
   await press('PageDown');
   await press('PageUp');
   assert.match((await shown()).sentence,
@@ -236,7 +342,7 @@ test('stepping back gives the very state before, by step and by pass', async () 
   assert.match((await shown()).sentence, /^The numbers before the sort\./);
 });
 
-test('a list of the learner\'s own is sorted, and the report is the program\'s for it', async () => {
+pageTest('a list of the learner\'s own is sorted, and the report is the program\'s for it', async () => {
   assert.equal(await page.$eval('#report', (report) => report.textContent), expectedReport);
   await typeInto('#numbers', '5, -1 4 2147483647 -2147483648');
   await tabTo('#first');
@@ -245,6 +351,7 @@ test('a list of the learner\'s own is sorted, and the report is the program\'s f
   assert.deepEqual(listOf(now.picture), ['-2147483648', '-1', '4', '5', '2147483647']);
   assert.equal(await page.$eval('#report', (report) => report.textContent.split('\n')[3]),
                '-2147483648 -1 4 5 2147483647 ');
+  assert.equal(await page.$eval('#case', (list) => list.selectedOptions[0].textContent), 'Your own data');
 });
 
 const wrongInput = [
@@ -261,7 +368,7 @@ const wrongInput = [
 ];
 
 for (const wrong of wrongInput) {
-  test(`wrong input, ${wrong.name}, is named where it stands and nothing typed is lost`, async () => {
+  pageTest(`wrong input, ${wrong.name}, is named where it stands and nothing typed is lost`, async () => {
     const picture = (await shown()).picture;
     await typeInto(wrong.field, wrong.text);
     const field = await page.$eval(wrong.field, (input) => ({
@@ -280,45 +387,51 @@ for (const wrong of wrongInput) {
   });
 }
 
-test('play steps on at the chosen speed, and pauses', async () => {
+// Each time the step count changes, in the page's own clock.
+function stepTimes() {
+  return page.evaluate(() => {
+    const count = document.getElementById('step-count');
+    let last = count.textContent;
+    window.stepTimes = [];
+    new MutationObserver(() => {
+      if (count.textContent !== last) window.stepTimes.push(performance.now());
+      last = count.textContent;
+    }).observe(count, { childList: true, characterData: true, subtree: true });
+  });
+}
+
+pageTest('play steps on at the speed it says, stops at the end, and pauses', async () => {
   await tabTo('#speed');
   await press('End');
-  assert.equal(await page.$eval('#speed', (speed) => speed.getAttribute('aria-valuetext')),
-               '10 steps a second');
+  assert.equal(await page.$eval('#speed', (speed) => speed.getAttribute('aria-valuetext')), '10 steps a second');
   await tabTo('#play');
-  const steps = await stepsInRun();
+  await stepTimes();
   await press(' ');
-  await waitUntil((last) => document.getElementById('step-count').textContent === last,
-                  `${steps} of ${steps}`);
-  assert.match(await page.$eval('#play', (button) => button.textContent), /^Play/);
+  await waitUntil(() => document.getElementById('step-count').textContent === '25 of 25');
+  const times = await page.evaluate(() => window.stepTimes);
+  const gaps = times.slice(1).map((time, index) => time - times[index]).sort((a, b) => a - b);
+  const median = gaps[Math.floor(gaps.length / 2)];
+  assert.equal(times.length, 25, 'one step at a time, to the last');
+  assert.ok(median > 80 && median < 150, `at 10 steps a second, a step every ${median.toFixed(0)} ms`);
+  assert.match(await page.$eval('#play', (button) => button.textContent), /^Play/, 'play stops at the end');
   await press(' ');
-  await waitUntil((first, last) => {
-    const now = document.getElementById('step-count').textContent;
-    return now !== first && now !== last;
-  }, `0 of ${steps}`, `${steps} of ${steps}`);
+  await waitUntil(() => !/^(0|25) of/.test(document.getElementById('step-count').textContent));
   await press(' ');
   const paused = (await shown()).step;
-  await new Promise((resolve) => { setTimeout(resolve, 400); });
+  await new Promise((done) => { setTimeout(done, 400); });
   assert.equal((await shown()).step, paused, 'a paused sort stays where it is');
 });
 
-test('the page starts paused, and honours a wish for reduced motion', async (t) => {
+pageTest('the page starts paused', async () => {
   const first = await shown();
-  await new Promise((resolve) => { setTimeout(resolve, 600); });
+  await new Promise((done) => { setTimeout(done, 600); });
   assert.deepEqual(await shown(), first, 'the page moved without being asked');
-  if (cannot.mediaFeatures) {
-    t.diagnostic(`reduced motion not tried: ${cannot.mediaFeatures}`);
-    return;
-  }
-  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
-  const motion = await page.$eval('#picture .cell', (cell) => getComputedStyle(cell).transitionDuration);
-  assert.equal(motion, '0s');
 });
 
 // axe-core's findings against WCAG 2.2 AA and its best practice, with the rule of 2.5.8's target
 // size, which axe leaves off unless asked; axe must be in the page.
-async function axeViolations() {
-  const result = await page.evaluate(() => axe.run(document, {
+async function axeViolations(on = page) {
+  const result = await on.evaluate(() => axe.run(document, {
     runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
     rules: { 'target-size': { enabled: true } },
   }));
@@ -341,170 +454,176 @@ function offTheSide() {
   });
 }
 
+// Takes the page through the states that axe and the colour tests look at, calling `look` with
+// the name of each.
+async function throughStates(look, width) {
+  await tabTo('#first');
+  await press('ArrowRight', 3);
+  await screenshot('page', width);
+  await look('numbers at their third step');
+  await judgeByKeyboard();
+  await judgeSteps(['e', 'l']);
+  await press('n');
+  await screenshot('judge', width);
+  await look('numbers judged up to the third question');
+  const keys = rightKeys('numbers', '7 3 9 4 2');
+  await press('Home');
+  await judgeSteps(keys.map((key, index) => (index === 2 ? otherKey[key] : key)));
+  await screenshot('judged', width);
+  await look('numbers judged to the end');
+  await tabTo('#summary-wrong button');
+  await press('Enter');
+  await look('a step judged wrongly, opened');
+  await tabTo('input[name="mode"][value="judge"]');
+  await press('ArrowUp');
+  await chooseNames();
+  await press('ArrowRight', 3);
+  await tabTo('#names');
+  await page.keyboard.type(' Maximilian1');
+  await press('Enter');
+  await look('names with an error');
+}
+
 for (const width of [320, 1280]) {
-  test(`at ${width} px wide, axe finds no accessibility violation and nothing runs off the side`, async (t) => {
+  pageTest(`at ${width} px wide, axe finds no accessibility violation and nothing runs off the side`, async (t) => {
     const shownWidth = await open(width);
-    if (shownWidth !== width) t.diagnostic(`at ${shownWidth} px: ${cannot.narrow}`);
+    if (shownWidth !== width && lacks(t, 'narrow')) return;
     await page.evaluate(axeSource);
-    const states = ['numbers at their third step', 'numbers judged up to the third question',
-                    'numbers judged to the end', 'names with an error'];
-    for (const state of states) {
-      if (state === 'numbers at their third step') {
-        await tabTo('#first');
-        await press('ArrowRight', 3);
-        await screenshot('page', width);
-      } else if (state === 'numbers judged up to the third question') {
-        await judgeByKeyboard();
-        await judgeSteps(['e', 'l']);
-        await press('n');
-        await screenshot('judge', width);
-      } else if (state === 'numbers judged to the end') {
-        const answers = bubbleSortAnswers('numbers', '7 3 9 4 2').map((step) => step.answer);
-        await press('Home');
-        await judgeSteps(answers.map((answer, index) => (index === 2 ? otherAnswer[answer] : answer)));
-        await screenshot('judged', width);
-        await tabTo('input[name="mode"][value="judge"]');
-        await press('ArrowUp');
-      } else {
-        await chooseNames();
-        await press('ArrowRight', 3);
-        await tabTo('#names');
-        await page.keyboard.type(' Maximilian1');
-        await press('Enter');
-      }
+    await throughStates(async (state) => {
       assert.deepEqual(await axeViolations(), [], `axe, showing the ${state}`);
       const wide = await page.evaluate(() => document.documentElement.scrollWidth);
-      assert.ok(wide <= shownWidth, `the page is ${wide} px wide at ${shownWidth}`);
-    }
+      assert.ok(wide <= shownWidth, `the page is ${wide} px wide at ${shownWidth}, showing the ${state}`);
+    }, width);
   });
 }
 
-// The answers that a bubble sort gives at each of its steps, worked out here apart from the page
-// and its C++, so that a page that judged by anything but a right sort would fail: for numbers
-// compared as numbers, for names as strncmp compares them, their bytes unsigned.
-function bubbleSortAnswers(which, text) {
-  const items = text.trim().split(/[\s,]+/);
-  const list = which === 'numbers' ? items.map(Number) : items.map((name) => {
-    const slot = new Uint8Array(10);
-    slot.set(new TextEncoder().encode(name));
-    return { name, slot };
+for (const which of ['numbers', 'names']) {
+  pageTest(`judging every step of the program's ${which} rightly gives a full tally`, async () => {
+    if (which === 'names') await chooseNames();
+    const data = await page.$eval(`#${which}`, (field) => field.value);
+    const keys = rightKeys(which, data);
+    const sentences = await watchedSentences();
+    await judgeByKeyboard();
+    const verdicts = await judgeSteps(keys);
+    verdicts.forEach((verdict, index) => {
+      assert.equal(verdict, `Right. ${sentences[index + 1]} Right so far: ${index + 1} of ${index + 1}.`,
+                   `the verdict on step ${index + 1}`);
+    });
+    const comparisons = keys.filter((key) => 'el'.includes(key)).length;
+    const ends = keys.length - comparisons;
+    assert.equal(await page.$eval('#summary-tally', (tally) => tally.textContent),
+                 `You judged ${keys.length} of ${keys.length} steps rightly: ${comparisons} of ` +
+                 `${comparisons} comparisons and ${ends} of ${ends} pass ends.`);
+    assert.match(await page.$eval('#summary', (summary) => summary.innerText), /You judged every step rightly\./);
   });
-  const outOfOrder = which === 'numbers' ? (a, b) => a > b : (a, b) => {
-    const at = a.slot.findIndex((byte, index) => byte !== b.slot[index] || byte === 0);
-    return at !== -1 && a.slot[at] > b.slot[at];
-  };
-  const said = (item) => (which === 'numbers' ? String(item) : item.name);
-  const steps = [];
-  let exchanges;
-  do {
-    exchanges = 0;
-    for (let left = 0; left + 1 < list.length; ++left) {
-      const before = list.map(said);
-      const exchange = outOfOrder(list[left], list[left + 1]);
-      if (exchange) {
-        [list[left], list[left + 1]] = [list[left + 1], list[left]];
-        ++exchanges;
-      }
-      steps.push({ answer: exchange ? 'e' : 'l', before });
-    }
-    steps.push({ answer: exchanges > 0 ? 'a' : 's', before: list.map(said) });
-  } while (exchanges > 0);
-  return steps;
 }
 
-const otherAnswer = { e: 'l', l: 'e', a: 's', s: 'a' };
+pageTest('the report waits until both data sets are judged to the end', async () => {
+  await judgeByKeyboard();
+  await judgeSteps(rightKeys('numbers', '7 3 9 4 2'));
+  const once = await drawn();
+  assert.deepEqual([once.report, once.reportWaits], [false, true], 'the names are not judged yet');
+  await chooseNames();
+  await judgeSteps(rightKeys('names', 'joe mary frank martha bill'));
+  const both = await drawn();
+  assert.deepEqual([both.report, both.reportWaits], [true, false]);
+  assert.equal(await page.$eval('#report', (report) => report.textContent), expectedReport);
+});
 
-// The text of the page but its scripts, and every name in its accessibility tree.
-async function everythingSaid() {
-  const text = await page.evaluate(() => [...document.body.childNodes]
-    .filter((node) => node.nodeName !== 'SCRIPT').map((node) => node.textContent).join('\n'));
+// The text of the page but its scripts, or every name in its accessibility tree, as read.
+async function everythingSaid(where) {
+  if (where === 'text') {
+    return page.evaluate(() => [...document.body.childNodes].filter((node) => node.nodeName !== 'SCRIPT')
+      .map((node) => node.textContent).join('\n').replace(/[\u2068\u2069]/g, ''));
+  }
   const names = [];
   const walk = (node) => {
     names.push(node.name ?? '', String(node.value ?? ''), node.description ?? '');
     for (const child of node.children ?? []) walk(child);
   };
-  if (!cannot.accessibilityTree) walk(await page.accessibility.snapshot({ interestingOnly: false }));
-  return `${text}\n${names.join('\n')}`;
+  walk(await page.accessibility.snapshot({ interestingOnly: false }));
+  return names.join('\n').replace(/[\u2068\u2069]/g, '');
 }
 
-// Chooses the judging by keyboard, from the radio buttons of the mode.
-async function judgeByKeyboard() {
-  await tabTo('input[name="mode"][value="watch"]');
-  await press('ArrowDown');
-  assert.ok(await page.$eval('input[name="mode"][value="judge"]', (radio) => radio.checked));
+// The page as drawn, all of it: its elements with every attribute and class, its text, and the
+// accessibility tree where the engine gives it.
+async function everythingDrawn() {
+  const dom = await page.evaluate(() => {
+    const body = document.body.cloneNode(true);
+    for (const script of body.querySelectorAll('script')) script.remove();
+    return body.outerHTML;
+  });
+  // Nodes are told apart by ids that differ from one opening to the next; the rest is the tree.
+  const withoutIds = (node) => {
+    const { backendNodeId, loaderId, elementHandle, children, ...rest } = node;
+    return { ...rest, children: (children ?? []).map(withoutIds) };
+  };
+  const tree = cannot.accessibilityTree ? null : withoutIds(await page.accessibility.snapshot({ interestingOnly: false }));
+  return { dom, tree };
 }
 
-// The sentence of every step of the run on show, as the watching mode says it.
-async function watchedSentences() {
-  return page.$$eval('#run li', (items) => items.map((item) => item.textContent));
-}
-
-// Judges every step of the run on show with `answers` (a key each), pressing each key as it is
-// asked for, or tapping its button; `check`, where given, looks at the page before each answer.
-// Gives each verdict.
-async function judgeSteps(answers, { tap = false, check } = {}) {
-  const buttonOf = { e: '#answer-exchange', l: '#answer-leave', a: '#answer-another',
-                     s: '#answer-stop', n: '#next-step' };
-  const verdicts = [];
-  for (const [index, key] of answers.entries()) {
-    if (index > 0) {
-      if (tap) await page.tap(buttonOf.n);
-      else await press('n');
-    }
-    if (check) await check(index);
-    if (tap) await page.tap(buttonOf[key]);
-    else await press(key);
-    verdicts.push((await shown()).sentence);
-  }
-  return verdicts;
+// Opens the page as the program's numbers or names would be, but with the C++'s answer for them
+// made otherwise from step `from` on, before the page's own script runs.
+async function openAltered(which, from) {
+  await page.evaluateOnNewDocument(`(${(alter, dataSet, step) => {
+    let real;
+    Object.defineProperty(window, 'createWatch', {
+      configurable: true,
+      get: () => () => real().then((module) => {
+        const cwrap = module.cwrap.bind(module);
+        return { ...module, cwrap: (...signature) => {
+          const watch = cwrap(...signature);
+          return (...texts) => JSON.stringify(alter(JSON.parse(watch(...texts)), dataSet, step));
+        } };
+      }),
+      set: (factory) => { real = factory; },
+    });
+  }})(${alteredFrom}, ${JSON.stringify(which)}, ${from})`);
+  await open(1280);
 }
 
 for (const which of ['numbers', 'names']) {
-  test(`judging every step of the program's ${which} rightly gives a full tally`, async () => {
+  pageTest(`judging the program's ${which}, the page drawn while a step is asked is the same whatever that step and the later ones do`, async (t) => {
+    if (lacks(t, 'scriptBeforePage')) return;
+    if (cannot.accessibilityTree) t.diagnostic(`the elements only: ${cannot.accessibilityTree}`);
     if (which === 'names') await chooseNames();
     const data = await page.$eval(`#${which}`, (field) => field.value);
-    const steps = bubbleSortAnswers(which, data);
-    const sentences = await watchedSentences();
+    const keys = rightKeys(which, data);
     await judgeByKeyboard();
-    const verdicts = await judgeSteps(steps.map((step) => step.answer));
-    verdicts.forEach((verdict, index) => {
-      assert.equal(verdict, `Right. ${sentences[index + 1]} Right so far: ${index + 1} of ${index + 1}.`,
-                   `the verdict on step ${index + 1}`);
-    });
-    const comparisons = steps.filter((step) => 'el'.includes(step.answer)).length;
-    const passEnds = steps.length - comparisons;
-    assert.equal(await page.$eval('#summary-tally', (tally) => tally.textContent),
-                 `You judged ${steps.length} of ${steps.length} steps rightly: ${comparisons} of ` +
-                 `${comparisons} comparisons and ${passEnds} of ${passEnds} pass ends.`);
-    assert.match(await page.$eval('#summary', (summary) => summary.innerText),
-                 /You judged every step rightly\./);
-    assert.equal(await page.$eval('#report', (report) => report.textContent), expectedReport,
-                 'the report, once every step is judged');
+    const real = [];
+    await judgeSteps(keys, { check: async () => real.push(await everythingDrawn()) });
+    for (const from of [1, 3, 5, keys.length]) {
+      await page.close();
+      page = await newPage();
+      await openAltered(which, from);
+      if (which === 'names') await chooseNames();
+      await judgeByKeyboard();
+      await judgeSteps(keys.slice(0, from - 1));
+      if (from > 1) await press('n');
+      assert.deepEqual(await everythingDrawn(), real[from - 1],
+                       `asked about step ${from}, the page differs with that step's outcome`);
+    }
   });
 }
 
-test('before each answer, nothing of the step\'s outcome is on the page or in its accessibility tree', async (t) => {
-  if (cannot.accessibilityTree) t.diagnostic(`the page's text only: ${cannot.accessibilityTree}`);
-  const data = await page.$eval('#numbers', (field) => field.value);
-  const steps = bubbleSortAnswers('numbers', data);
-  const sentences = await watchedSentences();
-  await judgeByKeyboard();
-  await judgeSteps(steps.map((step) => step.answer), {
-    check: async (index) => {
-      const said = await everythingSaid();
-      for (const later of sentences.slice(index + 1)) {
-        assert.ok(!said.includes(later), `before answer ${index + 1}, the page holds "${later}"`);
-      }
-      assert.ok(!said.includes('After sort'), `before answer ${index + 1}, the report is on the page`);
-      const now = await shown();
-      assert.deepEqual(listOf(now.picture), steps[index].before,
-                       `before answer ${index + 1}, the picture shows the list before the step`);
-      assert.doesNotMatch(now.step, / of /, 'the count of steps tells how many passes are left');
-      assert.equal(await page.$$eval('#run li', (items) => items.length), index + 1,
-                   'the list of the run holds the steps shown so far');
-    },
+for (const where of ['text', 'accessibilityTree']) {
+  pageTest(`before each answer, no later step's sentence and no report is in the page's ${where === 'text' ? 'text' : 'accessibility tree'}`, async (t) => {
+    if (where !== 'text' && lacks(t, where)) return;
+    const data = await page.$eval('#numbers', (field) => field.value);
+    const keys = rightKeys('numbers', data);
+    const sentences = await watchedSentences();
+    await judgeByKeyboard();
+    await judgeSteps(keys, {
+      check: async (index) => {
+        const said = await everythingSaid(where);
+        for (const later of sentences.slice(index + 1)) {
+          assert.ok(!said.includes(later), `before answer ${index + 1}, the page holds "${later}"`);
+        }
+        assert.ok(!said.includes('After sort'), `before answer ${index + 1}, the report is on the page`);
+      },
+    });
   });
-});
+}
 
 const wrongAnswers = [
   { name: 'a comparison of numbers', which: 'numbers', at: 3,
@@ -520,77 +639,63 @@ const wrongAnswers = [
 ];
 
 for (const wrong of wrongAnswers) {
-  test(`a wrong answer at ${wrong.name} says why, counts against the tally and opens for watching`, async () => {
+  pageTest(`a wrong answer at ${wrong.name} says why, counts against the tally and opens from the results`, async () => {
     if (wrong.which === 'names') await chooseNames();
     const data = await page.$eval(`#${wrong.which}`, (field) => field.value);
-    const answers = bubbleSortAnswers(wrong.which, data).map((step) => step.answer);
-    const given = otherAnswer[answers[wrong.at - 1]];
-    answers[wrong.at - 1] = given;
+    const keys = rightKeys(wrong.which, data);
+    const given = otherKey[keys[wrong.at - 1]];
+    keys[wrong.at - 1] = given;
     await judgeByKeyboard();
     await tabTo('#expect-comparisons');
     await page.keyboard.type('10');
     await tabTo('#answer-exchange');
-    const verdicts = await judgeSteps(answers);
+    const verdicts = await judgeSteps(keys);
     const said = { e: 'exchange them', l: 'leave them', a: 'make another pass', s: 'stop' }[given];
     assert.equal(verdicts[wrong.at - 1], `Not so: you said ${said}. ${wrong.reason} ` +
                                          `Right so far: ${wrong.at - 1} of ${wrong.at}.`);
-    assert.match(verdicts.at(-1), new RegExp(`Right so far: ${answers.length - 1} of ${answers.length}\\.$`));
     const summary = await page.$eval('#summary', (element) => element.innerText);
-    assert.match(summary, new RegExp(`You judged ${answers.length - 1} of ${answers.length} steps rightly`));
+    assert.match(summary, new RegExp(`You judged ${keys.length - 1} of ${keys.length} steps rightly`));
     assert.match(summary, /Comparisons: you expected 10, the run made 20\./);
     const opens = await page.$$eval('#summary-wrong button', (buttons) => buttons.map((b) => b.textContent));
     assert.deepEqual(opens, [wrong.opens], 'the steps judged wrongly');
     await tabTo('#summary-wrong button');
     await press('Enter');
     const now = await shown();
-    assert.equal(now.sentence, wrong.reason, 'the step judged wrongly, opened for watching');
-    assert.equal(now.step, `${wrong.at} of ${answers.length}`);
-    assert.ok(await page.$eval('input[name="mode"][value="watch"]', (radio) => radio.checked));
+    assert.equal(now.sentence, wrong.reason, 'the step judged wrongly, opened');
+    assert.equal(now.step, `${wrong.at} of ${keys.length}`);
+    assert.ok(await page.$eval('#summary', (element) => !element.hidden), 'the results stay');
   });
 }
 
-// The README's table of cases: each row's case, data and counts.
-function readmeCases() {
-  const readme = readFileSync(join(source, 'README.md'), 'utf8');
-  const rows = readme.slice(readme.indexOf('| Case | Data |')).split('\n\n')[0].split('\n').slice(2);
-  return rows.map((row) => {
-    const [name, data, comparisons, exchanges, passes] = row.split('|').slice(1, -1)
-      .map((cell) => cell.trim());
-    return { name, data, counts: [comparisons, exchanges, passes] };
-  });
-}
-
-test('each case to choose sorts with the counts of the README\'s table, and says what to notice', async () => {
-  const offered = await page.$$eval('#case option:not([hidden])', (options) =>
-    options.map((option) => option.textContent).slice(1));
-  const cases = readmeCases();
-  assert.deepEqual(offered, cases.map((row) => row.name), 'the cases offered are the README\'s');
-  for (const [index, row] of cases.entries()) {
-    await tabTo('#case');
-    await press('Home');
-    await press('ArrowDown', index + 1);
-    const which = (await page.$eval('#watch', (section) => section.classList.contains('names')))
-      ? 'names' : 'numbers';
-    assert.equal(await page.$eval(`#${which}`, (field) => field.value), row.data,
-                 `${row.name}: the data`);
-    assert.ok((await page.$eval('#case-note', (note) => note.textContent)).length > 20,
-              `${row.name}: a sentence of what to notice`);
-    await tabTo('#last');
-    await press('End');
-    const now = await shown();
-    assert.deepEqual([now.comparisons, now.exchanges, now.passes], row.counts, `${row.name}: the counts`);
+pageTest('every step judged wrongly opens in turn, and Escape goes back to the results', async () => {
+  const keys = rightKeys('numbers', '7 3 9 4 2');
+  const wrongAt = [2, 5, 13];
+  await judgeByKeyboard();
+  await judgeSteps(keys.map((key, index) => (wrongAt.includes(index + 1) ? otherKey[key] : key)));
+  for (const [index, at] of wrongAt.entries()) {
+    await tabTo(`#summary-wrong li:nth-child(${index + 1}) button`);
+    await press('Enter');
+    assert.equal((await shown()).step, `${at} of 25`, `step ${at} opened`);
+    assert.ok(await page.$eval(`#summary-wrong li:nth-child(${index + 1}) button`,
+                               (button) => button === document.activeElement), 'the focus stays on the list');
   }
+  await press('Escape');
+  assert.equal((await shown()).step, '25 of 25', 'back to the results');
 });
 
-test('equal numbers are told apart, and keep their order', async () => {
-  await page.select('#case', 'equal');
-  assert.equal(listOf((await shown()).picture).join(' '), '3 (a) 1 (a) 3 (b) 2 1 (b)');
-  await tabTo('#last');
-  await press('End');
-  assert.equal(listOf((await shown()).picture).join(' '), '1 (a) 1 (b) 2 3 (a) 3 (b)');
+pageTest('choosing a case by keyboard fills its data, shows its data set, and says what to watch for or what it shows', async () => {
+  await tabTo('#case');
+  await press('ArrowDown', 2);
+  assert.equal(await page.$eval('#numbers', (field) => field.value), '5 4 3 2 1');
+  assert.match(await page.$eval('#case-note', (note) => note.textContent), /^In reverse order: the first pass exchanges/);
+  await press('ArrowDown', 4);
+  assert.equal(await page.$eval('#names', (field) => field.value), 'christine christina christian christa');
+  assert.ok(await page.$eval('#watch', (section) => section.classList.contains('names')), 'the names on show');
+  await judgeByKeyboard();
+  assert.match(await page.$eval('#case-note', (note) => note.textContent), /: watch the byte at which strncmp decides\.$/);
 });
 
-test('each number\'s bar follows its value, a negative one down from zero', async () => {
+pageTest('each number\'s bar follows its value, a negative one down from zero', async () => {
   await typeInto('#numbers', '8 -4 2 0');
   const bars = await page.$$eval('#picture .bar', (elements) => elements.map((bar) => {
     const box = bar.getBoundingClientRect();
@@ -604,34 +709,77 @@ test('each number\'s bar follows its value, a negative one down from zero', asyn
   assert.ok(zero.height <= 2, 'zero has no more than a hairline');
 });
 
+// Each row: where the focus is, the key, and the step count after it, from the page as it opens.
 const keysByFocus = [
-  { focus: '#forward', key: ' ', moves: 1, why: 'Space presses the button with the focus' },
-  { focus: '#forward', key: 'ArrowRight', moves: 1, why: 'the arrows step from a button' },
-  { focus: 'input[name="which"][value="numbers"]', key: 'End', moves: 'last',
+  { focus: '#forward', key: ' ', step: '1 of 25', why: 'Space presses the button with the focus' },
+  { focus: '#forward', key: 'ArrowRight', step: '1 of 25', why: 'the arrows step from a button' },
+  { focus: 'input[name="which"][value="numbers"]', key: 'End', step: '25 of 25',
     why: 'End goes to the end from a radio button' },
-  { focus: '#speed', key: 'ArrowRight', moves: 0, why: 'the slider keeps its arrows' },
-  { focus: '#numbers', key: 'End', moves: 0, why: 'a text field keeps every key' },
-  { focus: '#code', key: 'ArrowRight', moves: 1, why: 'the arrows step from the code' },
+  { focus: '#speed', key: 'ArrowRight', step: '0 of 25', why: 'the slider keeps its arrows' },
+  { focus: '#numbers', key: 'End', step: '0 of 25', why: 'a text field keeps every key' },
+  { focus: 'pre:has(#code)', key: 'ArrowRight', step: '1 of 25', why: 'the arrows step from the code' },
 ];
 
-for (const { focus, key, moves, why } of keysByFocus) {
-  test(`a key works where the focus is, unless the control keeps it: ${why}`, async () => {
-    await tabTo(focus === '#code' ? 'pre:has(#code)' : focus);
-    const steps = await stepsInRun();
+for (const { focus, key, step, why } of keysByFocus) {
+  pageTest(`a key works where the focus is, unless the control keeps it: ${why}`, async () => {
+    await tabTo(focus);
     await press(key);
-    const expected = moves === 'last' ? steps : moves;
-    assert.equal((await shown()).step, `${expected} of ${steps}`);
+    assert.equal((await shown()).step, step);
   });
 }
 
-test('by touch at 320 px, a learner chooses a case and judges every step', { skip: cannot.touch }, async () => {
+pageTest('after an answer or the next step, by key or by button, the focus stays on the answer buttons', async () => {
+  await judgeByKeyboard();
+  await tabTo('#answer-exchange');
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  const moves = [
+    [' ', 'next-step'], [' ', 'answer-exchange'], ['Enter', 'next-step'], ['Enter', 'answer-exchange'],
+    ['e', 'next-step'], ['n', 'answer-exchange'],
+  ];
+  for (const [key, then] of moves) {
+    await press(key);
+    assert.equal(await focused(), then, `after ${JSON.stringify(key)}, the focus`);
+  }
+  assert.equal((await shown()).step, '3', 'three answers for three presses that answer');
+});
+
+pageTest('a key held down answers one question only', async () => {
+  await judgeByKeyboard();
+  for (const key of ['e', 'Enter']) {
+    if (key === 'Enter') await tabTo('#answer-exchange');
+    const answered = Number((await shown()).step);
+    // A key pressed again before it is let go is the keyboard's repeat of a key held down.
+    for (let n = 0; n < 4; ++n) await page.keyboard.down(key);
+    await page.keyboard.up(key);
+    assert.equal(Number((await shown()).step), answered + 1, `${key} held down: one answer, and no more`);
+    await press('n');
+  }
+});
+
+pageTest('no stray key loses the learner\'s work: Start again by Home is undone at once, and Enter on unchanged data changes nothing', async () => {
+  await judgeByKeyboard();
+  await judgeSteps(['e', 'l', 'e']);
+  await tabTo('pre:has(#code)');
+  await press('Home');
+  assert.match(await page.$eval('#tally', (tally) => tally.textContent), /^Right so far: 0 of 0/);
+  assert.equal(await page.$eval('#undo-offer', (offer) => offer.textContent), 'Started again: 3 answers dropped.');
+  await press('u');
+  assert.match(await page.$eval('#tally', (tally) => tally.textContent), /^Right so far: 3 of 3/, 'undone');
+  await tabTo('#numbers');
+  await press('Enter');
+  assert.match(await page.$eval('#tally', (tally) => tally.textContent), /^Right so far: 3 of 3/,
+               'Enter in a field with the data on show');
+});
+
+pageTest('by touch at 320 px, a learner chooses a case and judges every step', async (t) => {
+  if (lacks(t, 'touch')) return;
   await open(320, true);
   await page.tap('#case');
   await page.select('#case', 'largest-first');
   await page.tap('input[name="mode"][value="judge"]');
-  const steps = bubbleSortAnswers('numbers', '5 1 2 3 4');
-  const verdicts = await judgeSteps(steps.map((step) => step.answer), { tap: true });
-  assert.match(verdicts.at(-1), new RegExp(`Right so far: ${steps.length} of ${steps.length}\\.$`));
+  const keys = rightKeys('numbers', '5 1 2 3 4');
+  const verdicts = await judgeSteps(keys, { tap: true });
+  assert.match(verdicts.at(-1), new RegExp(`Right so far: ${keys.length} of ${keys.length}\\.$`));
   await screenshot('judge-by-touch', 320);
   const wide = await page.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(wide <= 320, `the page is ${wide} px wide at 320`);
@@ -662,9 +810,9 @@ async function focusHidden() {
   return { hidden, reached: seen.size };
 }
 
-test('at 320 px, every control that the keyboard focuses is in sight, watching and judging', async (t) => {
+pageTest('at 320 px, every control that the keyboard focuses is in sight, watching and judging', async (t) => {
   const width = await open(320);
-  if (width !== 320) t.diagnostic(`at ${width} px: ${cannot.narrow}`);
+  if (width !== 320 && lacks(t, 'narrow')) return;
   for (const mode of ['watch', 'judge']) {
     if (mode === 'judge') await judgeByKeyboard();
     const { hidden, reached } = await focusHidden();
@@ -681,7 +829,7 @@ const textSettings = [
 ];
 
 for (const setting of textSettings) {
-  test(`with ${setting.name}, nothing is lost or runs off the side`, async () => {
+  pageTest(`with ${setting.name}, nothing is lost or runs off the side`, async () => {
     const width = await open(setting.width);
     await page.evaluate((css) => {
       const style = document.createElement('style');
@@ -702,7 +850,36 @@ for (const setting of textSettings) {
   });
 }
 
-test('every control works by tap at 320 px, and nothing is told only on hover', { skip: cannot.touch }, async () => {
+// What the page tells only on hover: an element's title, or a style rule, at any depth of @media
+// and the other grouping rules, that shows or hides something on :hover.
+function toldOnHover() {
+  return page.evaluate(() => {
+    const told = [...document.querySelectorAll('[title]')].map((element) => element.outerHTML);
+    const read = (rules) => {
+      for (const rule of rules) {
+        if (rule.cssRules) read(rule.cssRules);
+        if (rule.selectorText?.includes(':hover') && /content|display|visibility|opacity/.test(rule.style.cssText)) {
+          told.push(rule.cssText);
+        }
+      }
+    };
+    for (const sheet of document.styleSheets) read(sheet.cssRules);
+    return told;
+  });
+}
+
+pageTest('nothing is told only on hover', async () => {
+  assert.deepEqual(await toldOnHover(), [], 'told only on hover');
+  await page.evaluate(() => {
+    const style = document.createElement('style');
+    style.textContent = '@media (min-width: 1px) { @supports (display: grid) { .cell:hover .tag { display: none; } } }';
+    document.head.append(style);
+  });
+  assert.equal((await toldOnHover()).length, 1, 'a hover rule two groups deep is found');
+});
+
+pageTest('every control works by tap at 320 px', async (t) => {
+  if (lacks(t, 'touch')) return;
   await open(320, true);
   const taps = [
     { tap: '#forward', step: '1 of 25' }, { tap: '#next-pass', step: '5 of 25' },
@@ -728,63 +905,78 @@ test('every control works by tap at 320 px, and nothing is told only on hover', 
   await page.tap('#next-step');
   await page.tap('#judge-again');
   assert.equal(await page.$$eval('#run li', (items) => items.length), 1, 'Start again, by tap');
-  const hoverOnly = await page.evaluate(() => {
-    const told = [...document.querySelectorAll('[title]')].map((element) => element.outerHTML);
-    for (const sheet of document.styleSheets) {
-      for (const rule of sheet.cssRules) {
-        if (rule.selectorText?.includes(':hover') && /content|display|visibility|opacity/.test(rule.style.cssText)) {
-          told.push(rule.cssText);
-        }
-      }
-    }
-    return told;
-  });
-  assert.deepEqual(hoverOnly, [], 'told only on hover');
+  await page.tap('#undo-button');
+  assert.equal(await page.$$eval('#run li', (items) => items.length), 2, 'Undo, by tap');
 });
 
-test('in a dark system\'s colours, the page is dark and axe finds no violation', { skip: cannot.mediaFeatures }, async () => {
-  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
-  await page.evaluate(axeSource);
-  const paper = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
-  const [red, green, blue] = paper.match(/\d+/g).map(Number);
-  assert.ok(red + green + blue < 3 * 64, `the page's background is ${paper}`);
-  for (const state of ['numbers at their third step', 'judging', 'names with an error']) {
-    if (state === 'numbers at their third step') {
-      await tabTo('#first');
-      await press('ArrowRight', 3);
-      await screenshot('dark', 1280);
-    } else if (state === 'judging') {
-      await judgeByKeyboard();
-      await judgeSteps(['e', 'l']);
-    } else {
-      await tabTo('#names');
-      await page.keyboard.type(' Maximilian1');
-      await press('Enter');
-    }
-    assert.deepEqual(await axeViolations(), [], `axe, in dark colours, showing the ${state}`);
+// A second browser of the engine, started as `options` ask, for one test; its page is opened as
+// the tests open every page.
+async function withBrowser(options, look) {
+  const other = await launchEngine(engine, options);
+  const saved = page;
+  try {
+    page = await newPage(other);
+    await open(1280);
+    await look();
+    await page.close();
+  } finally {
+    page = saved;
+    await other.close();
   }
+}
+
+pageTest('where the system prefers dark colours and reduced motion, the page is dark, still, and axe finds no violation', async () => {
+  await withBrowser({ prefers: true }, async () => {
+    const paper = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+    const [red, green, blue] = paper.match(/\d+/g).map(Number);
+    assert.ok(red + green + blue < 3 * 64, `the page's background is ${paper}`);
+    const motion = await page.$eval('#picture .cell', (cell) => getComputedStyle(cell).transitionDuration);
+    assert.equal(motion, '0s', 'the cells move without a transition');
+    await page.evaluate(axeSource);
+    await throughStates(async (state) => {
+      assert.deepEqual(await axeViolations(), [], `axe, in dark colours, showing the ${state}`);
+    }, 1280);
+    await screenshot('dark', 1280);
+  });
 });
 
-test('in forced colours, the focus, the compared pair, the settled end, the deciding byte and the lit line stay marked', { skip: cannot.mediaFeatures }, async () => {
-  // puppeteer knows no forced-colors feature, but Chromium's own emulation does.
-  const session = await page.createCDPSession();
-  await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
-  assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches));
-  await chooseNames();
-  await press('ArrowRight', 3);
-  await screenshot('forced-colors', 1280);
-  const marks = await page.evaluate(() => {
-    const style = (selector, pseudo) => getComputedStyle(document.querySelector(selector), pseudo);
-    return {
-      focus: style(':focus').outlineStyle,
-      compared: style('#picture .slot.compared').outlineStyle,
-      plain: style('#picture .slot:not(.compared)').outlineStyle,
-      deciding: style('#picture .deciding').outlineStyle,
-      line: style('#code .at-work').outlineStyle,
-    };
+// Forced colours: Chromium's own emulation, or Firefox started with its colours forced.
+async function inForcedColours(t, look) {
+  if (engine === 'chromium') {
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+    await look();
+  } else if (!lacks(t, 'forcedColors')) {
+    await withBrowser({ forcedColors: true }, look);
+  }
+}
+
+pageTest('in forced colours, the focus, the compared pair, the settled end, the deciding byte and the lit line stay marked', async (t) => {
+  await inForcedColours(t, async () => {
+    assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches));
+    await chooseNames();
+    await press('ArrowRight', 3);
+    await screenshot('forced-colors', 1280);
+    const marks = await page.evaluate(() => {
+      const style = (selector, pseudo) => getComputedStyle(document.querySelector(selector), pseudo);
+      return {
+        focus: style(':focus').outlineStyle,
+        compared: style('#picture .slot.compared').outlineStyle,
+        plain: style('#picture .slot:not(.compared)').outlineStyle,
+        deciding: style('#picture .deciding').outlineStyle,
+        line: style('#code .at-work').outlineStyle,
+      };
+    });
+    assert.deepEqual(marks, { focus: 'solid', compared: 'solid', plain: 'none', deciding: 'double', line: 'solid' });
+    await press('End');
+    const settled = await page.$eval('#picture .slot.settled td', (cell) => getComputedStyle(cell).borderTopStyle);
+    assert.equal(settled, 'double', 'the settled end');
   });
-  assert.deepEqual(marks, { focus: 'solid', compared: 'solid', plain: 'none', deciding: 'double', line: 'solid' });
-  await press('End');
-  const settled = await page.$eval('#picture .slot.settled td', (cell) => getComputedStyle(cell).borderTopStyle);
-  assert.equal(settled, 'double', 'the settled end');
+});
+
+pageTest('no request leaves the page', async (t) => {
+  if (lacks(t, 'requests')) return;
+  await judgeByKeyboard();
+  await judgeSteps(['e']);
+  assert.deepEqual(requests, []);
 });

@@ -1,6 +1,7 @@
 #!/bin/sh
-# The page's tests in one browser engine, as CTest runs them (web/CMakeLists.txt); a missing engine
-# or test package skips them (exit 77) and says what to install.
+# The page's tests in one browser engine, as CTest runs them (web/tests/CMakeLists.txt), with the
+# network cut off but for the loopback that the drivers talk over; a missing engine or test
+# package skips them (exit 77) and says what to install.
 #
 #   page_test.sh ENGINE   ENGINE is chromium, firefox or webkit
 #
@@ -17,6 +18,9 @@ for package in puppeteer-core selenium-webdriver axe-core; do
   [ -d "$web/node_modules/$package" ] ||
     skip "the test packages are not installed; run: npm ci --prefix $web"
 done
+command -v ip >/dev/null || skip "ip, which brings up the loopback without a network, is not installed; on Debian: apt-get install iproute2"
+unshare -rn true 2>/dev/null || skip "the network cannot be cut off here: unshare -rn is not allowed"
+display=
 case $engine in
   chromium) [ -n "${CHROMIUM:-}" ] || skip "Chromium is not installed; on Debian: apt-get install chromium" ;;
   firefox) [ -n "${FIREFOX:-}" ] || skip "Firefox is not installed; on Debian: apt-get install firefox-esr" ;;
@@ -25,7 +29,9 @@ case $engine in
       skip "WebKit's driver is not installed; on Debian: apt-get install webkit2gtk-driver"
     fi
     [ -n "${XVFB_RUN:-}" ] || skip "WebKit needs a display, and xvfb-run is not installed; on Debian: apt-get install xvfb xauth"
-    ENGINE=webkit exec "$XVFB_RUN" -a node --test "$web/tests/page.test.mjs" ;;
+    display="$XVFB_RUN -a" ;;
   *) echo "page_test.sh: no engine named $engine" >&2; exit 2 ;;
 esac
-ENGINE=$engine exec node --test "$web/tests/page.test.mjs"
+# shellcheck disable=SC2016 # expanded by the shell in the new namespace
+ENGINE=$engine exec unshare -rn sh -c 'ip link set lo up && exec "$@"' offline \
+  $display node --test "$web/tests/page.test.mjs"

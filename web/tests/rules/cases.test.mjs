@@ -6,13 +6,13 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { caseOfTexts, dataSetOf, textsOf } from '../../page/cases.js';
 import { nameOf, runOf } from '../../page/model.js';
-import { answerFor, cases, inEnglish, program, source } from './runs.mjs';
+import { recordedFor, cases, inEnglish, program, source } from './runs.mjs';
 
 function runOfCase(id) {
   const chosen = cases.find((one) => one.id === id);
   const which = dataSetOf(chosen);
   const texts = textsOf(chosen, program);
-  return runOf(which, answerFor(texts.numbers, texts.names)[which]);
+  return runOf(which, recordedFor(texts.numbers, texts.names)[which]);
 }
 
 const passEnds = (run) => run.steps.filter((step) => step.kind === 'passEnd');

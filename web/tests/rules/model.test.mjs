@@ -6,7 +6,7 @@ import {
   comparedAt, lineAsked, lineShown, nameOf, nextPassEnd, previousPassEnd, questionOf, runOf,
   sentenceOf, truthOf,
 } from '../../page/model.js';
-import { alteredFrom, answerFor, bubbleSort, dataSetsOfCases, inEnglish, program } from './runs.mjs';
+import { alteredFrom, recordedFor, bubbleSort, dataSetsOfCases, inEnglish, program } from './runs.mjs';
 
 // Each data set of every case, and lists that reach the edges of what the page takes.
 const dataSets = [
@@ -19,7 +19,7 @@ const dataSets = [
   { name: 'equal names', which: 'names', texts: { ...program, names: 'ann bo ann bo' } },
 ];
 
-const runOfCase = ({ which, texts }) => runOf(which, answerFor(texts.numbers, texts.names)[which]);
+const runOfCase = ({ which, texts }) => runOf(which, recordedFor(texts.numbers, texts.names)[which]);
 
 for (const dataSet of dataSets) {
   test(`the run of ${dataSet.name} is the bubble sort's, step by step`, () => {
@@ -86,13 +86,13 @@ const sentences = [
 
 for (const { name, data, which, number, said } of sentences) {
   test(`a step says what it did and why: ${name}`, () => {
-    const run = runOf(which, answerFor(data.numbers, data.names)[which]);
+    const run = runOf(which, recordedFor(data.numbers, data.names)[which]);
     assert.equal(inEnglish(sentenceOf(run, number)), said);
   });
 }
 
 test('the question about a step names the pair or the pass, and asks', () => {
-  const run = runOf('numbers', answerFor(program.numbers, program.names).numbers);
+  const run = runOf('numbers', recordedFor(program.numbers, program.names).numbers);
   assert.equal(inEnglish(questionOf(run, 3)), 'Pass 1, positions 2 and 3: 9 and 4. Will the sort ' +
                'exchange them, or leave them as they are?');
   assert.equal(inEnglish(questionOf(run, 5)), 'Pass 1 has compared every pair of neighbours. Will ' +
@@ -101,10 +101,10 @@ test('the question about a step names the pair or the pass, and asks', () => {
 
 for (const dataSet of dataSetsOfCases) {
   test(`the question about each step of ${dataSet.name} holds nothing of that step or any later`, () => {
-    const answer = answerFor(dataSet.texts.numbers, dataSet.texts.names);
-    const run = runOf(dataSet.which, answer[dataSet.which]);
+    const recorded = recordedFor(dataSet.texts.numbers, dataSet.texts.names);
+    const run = runOf(dataSet.which, recorded[dataSet.which]);
     for (let number = 1; number <= run.steps.length; ++number) {
-      const altered = runOf(dataSet.which, alteredFrom(answer, dataSet.which, number)[dataSet.which]);
+      const altered = runOf(dataSet.which, alteredFrom(recorded, dataSet.which, number)[dataSet.which]);
       assert.equal(inEnglish(questionOf(altered, number)), inEnglish(questionOf(run, number)),
                    `the question about step ${number}`);
       assert.equal(lineAsked(altered, number), lineAsked(run, number), `the line asked at step ${number}`);
@@ -113,16 +113,16 @@ for (const dataSet of dataSetsOfCases) {
 }
 
 test('equal numbers carry letters in the order they start in, and keep them through every exchange', () => {
-  const run = runOf('numbers', answerFor('3 1 3 2 1', program.names).numbers);
+  const run = runOf('numbers', recordedFor('3 1 3 2 1', program.names).numbers);
   assert.deepEqual(run.tags[0], ['a', 'a', 'b', '', 'b']);
   assert.deepEqual(run.states.at(-1).list, [1, 1, 2, 3, 3]);
   assert.deepEqual(run.tags.at(-1), ['a', 'b', '', 'a', 'b']);
-  assert.equal(runOf('numbers', answerFor(program.numbers, program.names).numbers).tags, null,
+  assert.equal(runOf('numbers', recordedFor(program.numbers, program.names).numbers).tags, null,
                'numbers that all differ carry no letters');
 });
 
 test('the line of the loop at work is the comparison, the exchange, the pass\'s end or the loop\'s', () => {
-  const run = runOf('numbers', answerFor(program.numbers, program.names).numbers);
+  const run = runOf('numbers', recordedFor(program.numbers, program.names).numbers);
   const lines = run.steps.map((step) => lineShown(run, step.number));
   assert.equal(lineShown(run, 0), null, 'before the first step');
   assert.deepEqual(lines.slice(0, 5), ['exchange', 'compare', 'exchange', 'exchange', 'passEnd']);
@@ -132,7 +132,7 @@ test('the line of the loop at work is the comparison, the exchange, the pass\'s 
 });
 
 test('the pair compared is the step\'s, with where strncmp decided', () => {
-  const run = runOf('names', answerFor(program.numbers, program.names).names);
+  const run = runOf('names', recordedFor(program.numbers, program.names).names);
   assert.equal(comparedAt(run, 0), null);
   assert.deepEqual(comparedAt(run, 3), { left: 2, exchanged: true, byte: 3 });
   assert.equal(comparedAt(run, 5), null, 'the end of a pass compares nothing');
@@ -140,7 +140,7 @@ test('the pair compared is the step\'s, with where strncmp decided', () => {
 });
 
 test('a pass at a time: forward to the end of the next pass, back to the end of the one before', () => {
-  const run = runOf('numbers', answerFor(program.numbers, program.names).numbers);
+  const run = runOf('numbers', recordedFor(program.numbers, program.names).numbers);
   assert.deepEqual([0, 3, 5, 24, 25].map((shown) => nextPassEnd(run, shown)), [5, 5, 10, 25, 25]);
   assert.deepEqual([0, 3, 5, 7, 25].map((shown) => previousPassEnd(run, shown)), [0, 0, 0, 5, 20]);
 });

@@ -13,8 +13,8 @@ export const source = join(dirname(fileURLToPath(import.meta.url)), '../../..');
 
 const answers = new Map();
 
-// The C++'s answer for the two texts, parsed: a new copy each time, asked of the C++ once.
-export function answerFor(numbers, names) {
+// What the C++ records for the two texts, parsed: a new copy each time, asked of the C++ once.
+export function recordedFor(numbers, names) {
   const key = JSON.stringify([numbers, names]);
   if (!answers.has(key)) answers.set(key, askTheCpp(numbers, names));
   return structuredClone(answers.get(key));
@@ -95,13 +95,13 @@ export function bubbleSort(which, text) {
   return steps;
 }
 
-// The C++'s answer with every step of one data set from step `from` on made otherwise: each
+// What the C++ recorded, with every step of one data set from step `from` on made otherwise: each
 // comparison exchanging where it left and leaving where it exchanged, each pass's end going on
 // where it stopped and stopping where it went on, a further pass where the run ended, and another
 // report. The steps before `from` stay as they were.
-export function alteredFrom(answer, which, from) {
-  const recorded = answer[which];
-  const steps = recorded.steps.map((step, index) => {
+export function alteredFrom(recorded, which, from) {
+  const run = recorded[which];
+  const steps = run.steps.map((step, index) => {
     if (index + 1 < from) return step;
     const list = structuredClone(step.list);
     if ('passExchanges' in step) return { ...step, list, passExchanges: step.passExchanges === 0 ? 1 : 0, settledFrom: 0 };
@@ -114,5 +114,5 @@ export function alteredFrom(answer, which, from) {
   }
   steps.push({ ...end, pass: end.pass + 1, passExchanges: 0 });
   const cleaned = steps.map((step) => Object.fromEntries(Object.entries(step).filter(([, value]) => value !== undefined)));
-  return { ...answer, [which]: { ...recorded, steps: cleaned }, report: `${answer.report}altered\n` };
+  return { ...recorded, [which]: { ...run, steps: cleaned }, report: `${recorded.report}altered\n` };
 }

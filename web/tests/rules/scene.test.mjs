@@ -5,12 +5,12 @@ import assert from 'node:assert/strict';
 import { truthOf } from '../../page/model.js';
 import { sceneOf } from '../../page/scene.js';
 import * as session from '../../page/session.js';
-import { alteredFrom, answerFor, dataSetsOfCases, english, inEnglish, program, seen } from './runs.mjs';
+import { alteredFrom, recordedFor, dataSetsOfCases, english, inEnglish, program, seen } from './runs.mjs';
 
 const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
 
-function startedWith(answer, texts, caseId = 'program') {
-  return session.firstState({ answer, texts, caseId });
+function startedWith(recorded, texts, caseId = 'program') {
+  return session.firstState({ recorded, texts, caseId });
 }
 
 // Judges the data set on show up to the question about step `number`, every answer right but
@@ -40,12 +40,12 @@ const scene = (state) => sceneOf(state, english);
 for (const dataSet of dataSetsOfCases) {
   test(`judging ${dataSet.name}, the page drawn while a step is asked is the same whatever that step and the later ones do`, () => {
     const { texts, which, caseId } = dataSet;
-    const answer = answerFor(texts.numbers, texts.names);
+    const recorded = recordedFor(texts.numbers, texts.names);
     const judging = (given) => session.chooseWhich(session.chooseMode(startedWith(given, texts, caseId), 'judge'), which);
-    for (let number = 1; number <= answer[which].steps.length; ++number) {
+    for (let number = 1; number <= recorded[which].steps.length; ++number) {
       const wrongAt = [1, number - 1];
-      const real = scene(askedAt(judging(answer), number, wrongAt));
-      const altered = scene(askedAt(judging(alteredFrom(answer, which, number)), number, wrongAt));
+      const real = scene(askedAt(judging(recorded), number, wrongAt));
+      const altered = scene(askedAt(judging(alteredFrom(recorded, which, number)), number, wrongAt));
       assert.deepEqual(altered, real, `asked about step ${number}, the drawing depends on its outcome`);
     }
   });
@@ -53,7 +53,7 @@ for (const dataSet of dataSetsOfCases) {
 
 test('while judging, a case\'s note says what to watch for; its lesson comes with the results', () => {
   const texts = { ...program, numbers: '5 4 3 2 1' };
-  const state = session.chooseMode(startedWith(answerFor(texts.numbers, texts.names), texts, 'reversed'), 'judge');
+  const state = session.chooseMode(startedWith(recordedFor(texts.numbers, texts.names), texts, 'reversed'), 'judge');
   const lesson = inEnglish('case.reversed.lesson');
   const asked = scene(askedAt(state, 3));
   assert.equal(asked.caseNote, inEnglish('case.reversed.watchFor'));
@@ -64,19 +64,19 @@ test('while judging, a case\'s note says what to watch for; its lesson comes wit
 });
 
 test('while judging, the report waits until both data sets are judged to the end', () => {
-  const answer = answerFor(program.numbers, program.names);
-  const state = session.chooseMode(startedWith(answer, program), 'judge');
-  assert.equal(scene(startedWith(answer, program)).report, answer.report, 'watching, the report is there');
+  const recorded = recordedFor(program.numbers, program.names);
+  const state = session.chooseMode(startedWith(recorded, program), 'judge');
+  assert.equal(scene(startedWith(recorded, program)).report, recorded.report, 'watching, the report is there');
   assert.equal(scene(state).report, null);
   const numbersJudged = judgedToEnd(state);
   assert.equal(scene(numbersJudged).report, null, 'the names, not yet judged, are sorted in the report');
   const bothJudged = judgedToEnd(session.chooseWhich(numbersJudged, 'names'));
-  assert.equal(scene(bothJudged).report, answer.report);
+  assert.equal(scene(bothJudged).report, recorded.report);
 });
 
 test('the buttons of each moment: the answers that fit the step, then the next step, then the results', () => {
-  const answer = answerFor(program.numbers, program.names);
-  const watching = startedWith(answer, program);
+  const recorded = recordedFor(program.numbers, program.names);
+  const watching = startedWith(recorded, program);
   const judging = session.chooseMode(watching, 'judge');
   const buttons = (state) => {
     const drawn = scene(state);
@@ -97,8 +97,8 @@ test('the buttons of each moment: the answers that fit the step, then the next s
 });
 
 test('the picture marks the pair compared, the pair asked about, the moved pair and the settled end', () => {
-  const answer = answerFor(program.numbers, program.names);
-  const watching = startedWith(answer, program);
+  const recorded = recordedFor(program.numbers, program.names);
+  const watching = startedWith(recorded, program);
   const marks = (state) => scene(state).picture.numbers.map((cell) =>
     ['asked', 'compared', 'moved', 'settled'].filter((mark) => cell[mark]).join('+') || '-').join(' ');
   const rows = [
@@ -115,8 +115,8 @@ test('the picture marks the pair compared, the pair asked about, the moved pair 
 });
 
 test('the names\' picture shows every byte of each slot and marks where strncmp decides', () => {
-  const answer = answerFor(program.numbers, program.names);
-  const names = session.chooseWhich(startedWith(answer, program), 'names');
+  const recorded = recordedFor(program.numbers, program.names);
+  const names = session.chooseWhich(startedWith(recorded, program), 'names');
   const slots = scene(session.showStep(names, 3)).picture.names;
   assert.deepEqual(slots[0].bytes.map((byte) => byte.shown).join(' '), 'j o e \\0 \\0 \\0 \\0 \\0 \\0 \\0');
   assert.deepEqual(slots[0].bytes.map((byte) => byte.zero), [false, false, false, true, true, true, true, true, true, true]);
@@ -125,22 +125,22 @@ test('the names\' picture shows every byte of each slot and marks where strncmp 
   assert.deepEqual(deciding, ['2:3:t', '3:3:y']);
   const asked = scene(askedAt(session.chooseMode(names, 'judge'), 3)).picture.names;
   assert.ok(asked.every((slot) => slot.bytes.every((byte) => !byte.deciding)), 'nothing decided while asked');
-  const other = session.chooseWhich(startedWith(answerFor('1', 'J\u00f6rg ann'), { numbers: '1', names: 'J\u00f6rg ann' }), 'names');
-  assert.deepEqual(scene(other).picture.names[0].bytes.slice(0, 3).map((byte) => byte.shown), ['J', 'c3', 'b6'],
+  const pastAscii = session.chooseWhich(startedWith(recordedFor('1', 'J\u00f6rg ann'), { numbers: '1', names: 'J\u00f6rg ann' }), 'names');
+  assert.deepEqual(scene(pastAscii).picture.names[0].bytes.slice(0, 3).map((byte) => byte.shown), ['J', 'c3', 'b6'],
                    'a byte past ASCII in hexadecimal');
 });
 
 test('equal numbers carry their letters in the picture; numbers that all differ carry none', () => {
   const texts = { ...program, numbers: '3 1 3 2 1' };
-  const equal = scene(startedWith(answerFor(texts.numbers, texts.names), texts, 'equal'));
+  const equal = scene(startedWith(recordedFor(texts.numbers, texts.names), texts, 'equal'));
   assert.deepEqual(equal.picture.numbers.map((cell) => cell.tag), ['a', 'a', 'b', '', 'b']);
-  const different = scene(startedWith(answerFor(program.numbers, program.names), program));
+  const different = scene(startedWith(recordedFor(program.numbers, program.names), program));
   assert.deepEqual(different.picture.numbers.map((cell) => cell.tag), ['', '', '', '', '']);
 });
 
 test('each bar follows its value, to one scale, a negative one down from the line at zero', () => {
   const texts = { ...program, numbers: '8 -4 2 0' };
-  const bars = scene(startedWith(answerFor(texts.numbers, texts.names), texts)).picture.numbers.map((cell) => cell.bar);
+  const bars = scene(startedWith(recordedFor(texts.numbers, texts.names), texts)).picture.numbers.map((cell) => cell.bar);
   const share = 100 / 12;
   const near = (a, b) => Math.abs(a - b) < 1e-9;
   const expected = [
@@ -154,8 +154,8 @@ test('each bar follows its value, to one scale, a negative one down from the lin
 });
 
 test('the run\'s list holds the steps shown, and "you said" on each step judged wrongly, and on no other', () => {
-  const answer = answerFor(program.numbers, program.names);
-  const judging = session.chooseMode(startedWith(answer, program), 'judge');
+  const recorded = recordedFor(program.numbers, program.names);
+  const judging = session.chooseMode(startedWith(recorded, program), 'judge');
   const asked = scene(askedAt(judging, 4, [2]));
   assert.equal(asked.run.items.length, 4, 'the start and three steps');
   const said = (items) => items.map((item, index) => (/You said/.test(item) ? index : -1)).filter((index) => index >= 0);
@@ -165,12 +165,12 @@ test('the run\'s list holds the steps shown, and "you said" on each step judged 
   assert.deepEqual(said(done.run.items), [2, 5]);
   assert.match(seen(done.run.items[5]),
                /^Pass 1 ends with 3 exchanges, so the sort makes another pass\. You said: stop\.$/);
-  assert.deepEqual(said(scene(startedWith(answer, program)).run.items), [], 'watching');
+  assert.deepEqual(said(scene(startedWith(recorded, program)).run.items), [], 'watching');
 });
 
 test('the verdict says right or not, why, and the tally so far; the results add it up', () => {
-  const answer = answerFor(program.numbers, program.names);
-  const judging = session.expect(session.chooseMode(startedWith(answer, program), 'judge'), 'comparisons', '10');
+  const recorded = recordedFor(program.numbers, program.names);
+  const judging = session.expect(session.chooseMode(startedWith(recorded, program), 'judge'), 'comparisons', '10');
   const wrong = session.answer(askedAt(judging, 3), 'leave');
   assert.equal(seen(scene(wrong).sentence), 'Not so: you said leave them. Pass 1, positions 2 and 3: ' +
                '9 and 4 are out of order, so they are exchanged. Right so far: 2 of 3.');
@@ -188,8 +188,8 @@ test('the verdict says right or not, why, and the tally so far; the results add 
 });
 
 test('the line of the loop at work is lit while watching, and while asking only where the step decides', () => {
-  const answer = answerFor(program.numbers, program.names);
-  const watching = startedWith(answer, program);
+  const recorded = recordedFor(program.numbers, program.names);
+  const watching = startedWith(recorded, program);
   const judging = session.chooseMode(watching, 'judge');
   assert.deepEqual([0, 1, 2, 5, 25].map((shown) => scene(session.showStep(watching, shown)).loopLine),
                    [null, 'exchange', 'compare', 'passEnd', 'loopEnd']);
@@ -197,8 +197,8 @@ test('the line of the loop at work is lit while watching, and while asking only 
 });
 
 test('the offer to undo says how many answers it brings back', () => {
-  const answer = answerFor(program.numbers, program.names);
-  const judging = session.chooseMode(startedWith(answer, program), 'judge');
+  const recorded = recordedFor(program.numbers, program.names);
+  const judging = session.chooseMode(startedWith(recorded, program), 'judge');
   assert.equal(scene(session.startAgain(askedAt(judging, 2))).undo, 'Started again: 1 answer dropped.');
   assert.equal(scene(session.startAgain(askedAt(judging, 8))).undo, 'Started again: 7 answers dropped.');
   assert.equal(scene(judging).undo, '');

@@ -4,12 +4,12 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { truthOf } from '../../page/model.js';
 import * as session from '../../page/session.js';
-import { answerFor, program } from './runs.mjs';
+import { recordedFor, program } from './runs.mjs';
 
 const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
 
 function startedWith(texts = program) {
-  return session.firstState({ answer: answerFor(texts.numbers, texts.names), texts, caseId: 'program' });
+  return session.firstState({ recorded: recordedFor(texts.numbers, texts.names), texts, caseId: 'program' });
 }
 
 function judging(state = startedWith()) {
@@ -109,9 +109,9 @@ test('start again drops the answers, says how many, and undo brings them back', 
 test('new data start every run anew and keep a way back; the same data change nothing', () => {
   const before = judged(judging(), 3);
   const texts = { ...program, numbers: '5 4 3 2 1' };
-  const same = session.dataSorted(before, { answer: answerFor(program.numbers, program.names), texts: program, caseId: 'program' });
+  const same = session.dataSorted(before, { recorded: recordedFor(program.numbers, program.names), texts: program, caseId: 'program' });
   assert.equal(same, before, 'Enter in a field with unchanged data');
-  const changed = session.dataSorted(before, { answer: answerFor(texts.numbers, texts.names), texts, caseId: 'reversed' });
+  const changed = session.dataSorted(before, { recorded: recordedFor(texts.numbers, texts.names), texts, caseId: 'reversed' });
   assert.deepEqual(changed.runs.numbers.states[0].list, [5, 4, 3, 2, 1]);
   assert.deepEqual([changed.undo.dropped, changed.undo.reason, changed.caseId], [3, 'data', 'reversed']);
   assert.equal(session.undo(changed), before);
@@ -120,12 +120,12 @@ test('new data start every run anew and keep a way back; the same data change no
 test('bad data keep the runs on show and say what is wrong, until they are mended', () => {
   const before = judged(judging(), 2);
   const bad = { ...program, names: 'joe Maximilian1' };
-  const refused = session.dataSorted(before, { answer: answerFor(bad.numbers, bad.names), texts: bad, caseId: 'own' });
+  const refused = session.dataSorted(before, { recorded: recordedFor(bad.numbers, bad.names), texts: bad, caseId: 'own' });
   assert.equal(refused.runs, before.runs);
   assert.equal(refused.judging, before.judging, 'no answer lost');
   assert.match(refused.errors.names.error, /Maximilian1/);
   assert.equal(refused.errors.numbers, null);
-  const mended = session.dataSorted(refused, { answer: answerFor(program.numbers, program.names), texts: program, caseId: 'program' });
+  const mended = session.dataSorted(refused, { recorded: recordedFor(program.numbers, program.names), texts: program, caseId: 'program' });
   assert.deepEqual(mended.errors, { numbers: null, names: null });
   assert.equal(mended.judging, before.judging, 'the data back as they were lose nothing');
 });
