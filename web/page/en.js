@@ -94,6 +94,9 @@ export default {
   'keyName.space': 'Space',
   'keyName.escape': 'Esc',
 
+  'sound.toggle': 'Sound',
+  'sound.volume': 'Volume',
+
   'steps.label': 'Steps',
   'step.first': 'Start',
   'step.previousPass': 'Previous pass',

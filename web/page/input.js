@@ -4,6 +4,7 @@
 import { caseOfTexts, dataSetOf, textsOf } from './cases.js';
 import { sceneOf } from './scene.js';
 import * as session from './session.js';
+import { heardAfter, tonesOf } from './sound.js';
 
 // The transition of each button, by its id.
 const buttons = {
@@ -22,6 +23,7 @@ const buttons = {
   'judge-again': session.startAgain,
   'back-to-results': session.backToResults,
   'undo-button': session.undo,
+  sound: session.toggleSound,
 };
 
 // The button that each key presses, wherever the focus is, in each mode. A key held down presses
@@ -29,11 +31,11 @@ const buttons = {
 export const keys = {
   watch: {
     Home: 'first', PageUp: 'previous-pass', ArrowLeft: 'back', ' ': 'play',
-    ArrowRight: 'forward', PageDown: 'next-pass', End: 'last', u: 'undo-button',
+    ArrowRight: 'forward', PageDown: 'next-pass', End: 'last', u: 'undo-button', m: 'sound',
   },
   judge: {
     e: 'answer-exchange', l: 'answer-leave', a: 'answer-another', s: 'answer-stop',
-    n: 'next-step', Home: 'judge-again', Escape: 'back-to-results', u: 'undo-button',
+    n: 'next-step', Home: 'judge-again', Escape: 'back-to-results', u: 'undo-button', m: 'sound',
   },
 };
 
@@ -67,8 +69,8 @@ function utf16Index(text, byte) {
 }
 
 // Starts the page: `watch` is the C++'s watch(numbers, names), `cases` the cases offered, `paint`
-// paints a scene, and `words` says it.
-export function startPage({ document, watch, cases, paint, words }) {
+// paints a scene, `words` says it, and `player` plays the steps' tones.
+export function startPage({ document, watch, cases, paint, words, player }) {
   const byId = (id) => document.getElementById(id);
   const fields = { numbers: byId('numbers'), names: byId('names') };
   const typed = () => ({ numbers: fields.numbers.value, names: fields.names.value });
@@ -86,11 +88,15 @@ export function startPage({ document, watch, cases, paint, words }) {
   }
 
   function apply(transition, ...values) {
-    const next = transition(state, ...values);
-    if (next === state) return;
-    state = next;
+    const before = state;
+    state = transition(state, ...values);
+    if (state === before) return;
+    // The learner's own action turns the sound on, which is when a browser lets it start.
+    if (state.sound.on && !before.sound.on) player.start();
     paint(sceneOf(state, words));
     keepTime();
+    const heard = heardAfter(before, state);
+    if (heard !== null) player.play(tonesOf(session.runShown(state), heard), state.sound.volume);
   }
 
   // Sorts the texts; where they break the C++'s rules, the first bad field takes the focus with
@@ -136,6 +142,7 @@ export function startPage({ document, watch, cases, paint, words }) {
     byId(`expect-${what}`).addEventListener('input', (event) => apply(session.expect, what, event.target.value));
   }
   byId('speed').addEventListener('input', (event) => apply(session.setSpeed, Number(event.target.value)));
+  byId('volume').addEventListener('input', (event) => apply(session.setVolume, Number(event.target.value) / 100));
   for (const [id, transition] of Object.entries(buttons)) {
     byId(id).addEventListener('click', () => apply(transition));
   }

@@ -6,6 +6,7 @@ import { casesWith } from './cases.js';
 import en from './en.js';
 import { startPage } from './input.js';
 import { painterOf, sayStill } from './paint.js';
+import { playerOf } from './player.js';
 import { wordsOf } from './words.js';
 
 const words = wordsOf(en, 'en');
@@ -22,6 +23,7 @@ createWatch().then((module) => {
     cases: casesWith(program),
     paint: painterOf(document, words),
     words,
+    player: playerOf(window),
   });
   performance.mark('first-step-drawn');
 }).catch((error) => {

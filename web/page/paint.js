@@ -121,6 +121,10 @@ export function painterOf(document, words) {
     speed.value = String(scene.speed.value);
     speed.setAttribute('aria-valuetext', scene.speed.said);
     byId('speed-shown').textContent = scene.speed.said;
+    byId('sound').setAttribute('aria-pressed', String(scene.sound.on));
+    const volume = byId('volume');
+    volume.value = String(Math.round(scene.sound.volume * 100));
+    volume.setAttribute('aria-valuetext', scene.sound.said);
     byId('answers').hidden = scene.judgeButtons.hidden;
     for (const button of judgeButtons) button.hidden = !scene.judgeButtons.shown.includes(button.id);
     byId('undo').hidden = scene.undo === '';

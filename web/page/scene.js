@@ -6,7 +6,7 @@ import {
   comparedAt, itemSaid, lastStep, lineAsked, lineShown, questionOf, sentenceOf, stepNumbered,
 } from './model.js';
 import { dataSets, expectations, judgedToEnd, judgingShown, runShown } from './session.js';
-import { listOf, said } from './words.js';
+import { listOf, percent, said } from './words.js';
 
 // The id of each answer's button, and of the judging's other buttons.
 export const answerButtons = {
@@ -178,6 +178,7 @@ export function sceneOf(state, words) {
       play: words.say(state.watch.playing ? 'step.pause' : 'step.play'),
     },
     speed: { value: state.speed, said: words.say('speed.said', { count: state.speed }) },
+    sound: { on: state.sound.on, volume: state.sound.volume, said: words.say(percent(state.sound.volume)) },
     judgeButtons: { hidden: !inJudging, shown: judgeButtons },
     undo: state.undo ? words.say(state.undo.reason === 'data' ? 'undo.offer.data' : 'undo.offer',
                                  { count: state.undo.dropped }) : '',

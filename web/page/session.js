@@ -28,6 +28,7 @@ export function firstState({ recorded, texts, caseId }) {
     which: 'numbers',
     mode: 'watch',
     speed: 2,
+    sound: { on: false, volume: 0.5 },
     undo: null,
   };
 }
@@ -138,6 +139,15 @@ export function tick(state) {
 
 export function setSpeed(state, speed) {
   return { ...state, speed };
+}
+
+export function toggleSound(state) {
+  return { ...state, sound: { ...state.sound, on: !state.sound.on } };
+}
+
+// The sound's volume, from 0 to 1.
+export function setVolume(state, volume) {
+  return { ...state, sound: { ...state.sound, volume: Math.max(0, Math.min(1, volume)) } };
 }
 
 function withJudging(state, judging) {

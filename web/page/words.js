@@ -18,6 +18,11 @@ export function listOf(items) {
   return { list: items };
 }
 
+// A share from 0 to 1, said as a percentage in the language's way.
+export function percent(share) {
+  return { percent: share };
+}
+
 // The learner's data, or a value drawn from them, as it stands, set apart from the sentence.
 export function data(text) {
   return { data: String(text) };
@@ -31,12 +36,14 @@ const popDirectionalIsolate = '\u2069';
 export function wordsOf(catalogue, locale) {
   const plurals = new Intl.PluralRules(locale);
   const lists = new Intl.ListFormat(locale, { style: 'long', type: 'conjunction' });
+  const percents = new Intl.NumberFormat(locale, { style: 'percent' });
 
   function text(value) {
     if (typeof value === 'string') return value;
     if (typeof value === 'number') return String(value);
     if ('data' in value) return `${firstStrongIsolate}${value.data}${popDirectionalIsolate}`;
     if ('list' in value) return lists.format(value.list.map(text));
+    if ('percent' in value) return percents.format(value.percent);
     return say(value.key, value.values);
   }
 

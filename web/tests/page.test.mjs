@@ -980,3 +980,51 @@ pageTest('no request leaves the page', async (t) => {
   await judgeSteps(['e']);
   assert.deepEqual(requests, []);
 });
+
+// Stands in for the Web Audio API: records each audio context made and each tone started, with
+// its frequency and wave, and plays nothing.
+function standInForAudio() {
+  window.audioTrace = { contexts: 0, tones: [] };
+  window.AudioContext = class {
+    constructor() { window.audioTrace.contexts += 1; this.currentTime = 0; this.destination = {}; }
+    resume() { return Promise.resolve(); }
+  };
+  const param = { setValueAtTime() {}, linearRampToValueAtTime() {} };
+  window.GainNode = class { constructor() { this.gain = param; } connect(next) { return next; } };
+  window.OscillatorNode = class {
+    constructor(context, { frequency, type }) { Object.assign(this, { frequency, type }); }
+    connect(next) { return next; }
+    start() { window.audioTrace.tones.push(`${Math.round(this.frequency)}${this.type === 'sine' ? '' : '~'}`); }
+    stop() {}
+  };
+}
+
+pageTest('the sound starts only when the learner turns it on, plays each step, and nothing of a step before it is answered', async (t) => {
+  if (cannot.scriptBeforePage) {
+    t.diagnostic(`the stand-in comes after the page has started: ${cannot.scriptBeforePage}`);
+    await page.evaluate(standInForAudio);
+  } else {
+    await page.evaluateOnNewDocument(standInForAudio);
+    await open(1280);
+  }
+  const trace = () => page.evaluate(() => window.audioTrace);
+  await tabTo('#first');
+  await press('ArrowRight');
+  assert.deepEqual(await trace(), { contexts: 0, tones: [] }, 'no audio before the sound is turned on');
+  await press('m');
+  assert.equal(await page.$eval('#sound', (button) => button.getAttribute('aria-pressed')), 'true');
+  await press('ArrowRight');
+  await press('ArrowRight');
+  // Step 2 compares 7 and 9; step 3 exchanges 9 and 4: their pitches by place among 2 3 4 7 9.
+  assert.deepEqual(await trace(), { contexts: 1, tones: ['330', '370', '370', '277', '277~', '370~'] });
+  await judgeByKeyboard();
+  await page.evaluate(() => { window.audioTrace.tones = []; });
+  await press('e');
+  assert.deepEqual((await trace()).tones, ['330', '247', '247~', '330~'], 'the answered step, 7 and 3 exchanged');
+  await press('n');
+  assert.deepEqual((await trace()).tones, ['330', '247', '247~', '330~'], 'nothing of the step asked');
+  await tabTo('#sound');
+  await press(' ');
+  await press('l');
+  assert.equal((await trace()).tones.length, 4, 'nothing once the sound is off');
+});

@@ -1,0 +1,35 @@
+// Plays the tones of sound.js with the Web Audio API. No audio context exists until the learner
+// turns the sound on (start(), called in their click or key press, as browsers require); a step's
+// tones cut short those of the step before, so that a fast play never piles sound up.
+export function playerOf(window) {
+  let context = null;
+  let playing = [];
+
+  return {
+    start() {
+      context ??= new window.AudioContext();
+      return context.resume();
+    },
+
+    // Plays the tones at the volume, from 0 to 1, each with a short rise and fall so that no
+    // tone clicks.
+    play(tones, volume) {
+      if (!context) return;
+      for (const oscillator of playing) oscillator.stop();
+      const now = context.currentTime;
+      playing = tones.map(({ frequency, start, length, wave }) => {
+        const oscillator = new window.OscillatorNode(context, { frequency, type: wave });
+        const envelope = new window.GainNode(context, { gain: 0 });
+        const peak = 0.3 * volume;
+        envelope.gain.setValueAtTime(0, now + start);
+        envelope.gain.linearRampToValueAtTime(peak, now + start + 0.01);
+        envelope.gain.setValueAtTime(peak, now + start + length - 0.02);
+        envelope.gain.linearRampToValueAtTime(0, now + start + length);
+        oscillator.connect(envelope).connect(context.destination);
+        oscillator.start(now + start);
+        oscillator.stop(now + start + length);
+        return oscillator;
+      });
+    },
+  };
+}
