@@ -1,6 +1,8 @@
 // The page's words in English (words.js says how a message is written). Placeholders in braces
 // are filled by the page; a message given as an object is chosen by its count.
 export default {
+  'language.name': 'English',
+  'language.label': 'Language',
   'page.title': 'Bubble sort, step by step: bubble-demo {version}',
   'page.heading': 'Bubble sort, step by step',
   'page.intro': 'Every step on this page is made by the C++ sort of bubble-demo {version}, compiled ' +

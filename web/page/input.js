@@ -2,6 +2,8 @@
 // session's transitions, and draws each state that comes of them. It holds the one state of the
 // page; nothing else changes it.
 import { caseOfTexts, dataSetOf, textsOf } from './cases.js';
+import { languageTagged, languages, wordsIn } from './languages.js';
+import { sayStill } from './paint.js';
 import { sceneOf } from './scene.js';
 import * as session from './session.js';
 import { heardAfter, tonesOf } from './sound.js';
@@ -68,15 +70,15 @@ function utf16Index(text, byte) {
   return index;
 }
 
-// Starts the page: `watch` is the C++'s watch(numbers, names), `cases` the cases offered, `paint`
-// paints a scene, `words` says it, and `player` plays the steps' tones.
-export function startPage({ document, watch, cases, paint, words, player }) {
+// Starts the page in a language: `watch` is the C++'s watch(numbers, names), `cases` the cases
+// offered, `paint` paints a scene, and `player` plays the steps' tones.
+export function startPage({ document, watch, cases, language, paint, player }) {
   const byId = (id) => document.getElementById(id);
   const fields = { numbers: byId('numbers'), names: byId('names') };
   const typed = () => ({ numbers: fields.numbers.value, names: fields.names.value });
   const recordedFor = (texts) => JSON.parse(watch(texts.numbers, texts.names));
 
-  let state = session.firstState({ recorded: recordedFor(typed()), texts: typed(), caseId: 'program' });
+  let state = session.firstState({ recorded: recordedFor(typed()), texts: typed(), caseId: 'program', language });
   let timer = null;
 
   // Plays at the state's speed while the state plays, and not otherwise.
@@ -93,7 +95,8 @@ export function startPage({ document, watch, cases, paint, words, player }) {
     if (state === before) return;
     // The learner's own action turns the sound on, which is when a browser lets it start.
     if (state.sound.on && !before.sound.on) player.start();
-    paint(sceneOf(state, words));
+    if (state.language !== before.language) sayStill(document, wordsIn(state.language), languageTagged(state.language).direction);
+    paint(sceneOf(state, wordsIn(state.language)));
     keepTime();
     const heard = heardAfter(before, state);
     if (heard !== null) player.play(tonesOf(session.runShown(state), heard), state.sound.volume);
@@ -117,9 +120,21 @@ export function startPage({ document, watch, cases, paint, words, player }) {
   caseList.replaceChildren(...[...cases, { id: 'own' }].map((one) => {
     const option = document.createElement('option');
     option.value = one.id;
-    option.textContent = words.say(`case.${one.id}`);
+    option.dataset.say = `case.${one.id}`;
     return option;
   }));
+  // Each language named in itself, for a learner who does not read the one on show.
+  const languageList = byId('language');
+  languageList.replaceChildren(...languages.map(({ tag, catalogue, direction }) => {
+    const option = document.createElement('option');
+    option.value = tag;
+    option.lang = tag;
+    option.dir = direction;
+    option.textContent = catalogue['language.name'];
+    return option;
+  }));
+  languageList.addEventListener('change', () => apply(session.chooseLanguage, languageList.value));
+  sayStill(document, wordsIn(language), languageTagged(language).direction);
 
   byId('data').addEventListener('submit', (event) => {
     event.preventDefault();
@@ -163,5 +178,5 @@ export function startPage({ document, watch, cases, paint, words, player }) {
     if (!event.repeat) apply(buttons[id]);
   });
 
-  paint(sceneOf(state, words));
+  paint(sceneOf(state, wordsIn(state.language)));
 }

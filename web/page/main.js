@@ -3,14 +3,15 @@
 // this script), which sorts the data with the routines of lists/ and answers with every step as
 // JSON: the page only says and draws what the sort did.
 import { casesWith } from './cases.js';
-import en from './en.js';
 import { startPage } from './input.js';
+import { languageFor, languageTagged, wordsIn } from './languages.js';
 import { painterOf, sayStill } from './paint.js';
 import { playerOf } from './player.js';
-import { wordsOf } from './words.js';
 
-const words = wordsOf(en, 'en');
-sayStill(document, words);
+// The learner's language, the first of their browser's that the page has; its words stand on the
+// page while the C++ starts.
+const language = languageFor(navigator.languages);
+sayStill(document, wordsIn(language), languageTagged(language).direction);
 
 createWatch().then((module) => {
   const program = {
@@ -21,8 +22,8 @@ createWatch().then((module) => {
     document,
     watch: module.cwrap('watch', 'string', ['string', 'string']),
     cases: casesWith(program),
-    paint: painterOf(document, words),
-    words,
+    language,
+    paint: painterOf(document),
     player: playerOf(window),
   });
   performance.mark('first-step-drawn');
@@ -30,6 +31,6 @@ createWatch().then((module) => {
   // A page whose C++ cannot be loaded says so, rather than standing silent.
   console.error(error);
   const said = document.getElementById('load-error');
-  said.textContent = words.say('page.loadError', { error: String(error) });
+  said.textContent = wordsIn(language).say('page.loadError', { error: String(error) });
   said.hidden = false;
 });

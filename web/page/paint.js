@@ -9,11 +9,12 @@ function sayInto(element, key, words, values = {}) {
   element.replaceChildren(...text.split('\u0000').map((part, index) => (index % 2 ? fills.get(part) : part)));
 }
 
-// The words that stand still on the page: each element's data-say, the labels of data-say-label,
-// and the title.
-export function sayStill(document, words) {
+// The words that stand still on the page, in a language (languages.js): each element's data-say,
+// the labels of data-say-label, and the title; and the language and the direction of the page.
+export function sayStill(document, words, direction) {
   const { version } = document.documentElement.dataset;
   document.documentElement.lang = words.locale;
+  document.documentElement.dir = direction;
   document.title = words.say('page.title', { version });
   for (const element of document.querySelectorAll('[data-say]')) {
     sayInto(element, element.dataset.say, words, { version });
@@ -76,9 +77,8 @@ function namesDrawn(document, names, slotWord) {
   return table;
 }
 
-// A painter for the page: paint(scene) shows the scene. The words of the names' table come from
-// `words`, which say the page's still words too.
-export function painterOf(document, words) {
+// A painter for the page: paint(scene) shows the scene.
+export function painterOf(document) {
   const byId = (id) => document.getElementById(id);
   const fields = { numbers: byId('numbers'), names: byId('names') };
   const code = byId('code');
@@ -92,8 +92,9 @@ export function painterOf(document, words) {
   let painted = null;
 
   function paintData(scene) {
+    byId('language').value = scene.language;
     for (const [which, field] of Object.entries(fields)) {
-      byId(`${which}-label`).textContent = words.say(`data.${which}`, { rule: scene.rules[which] });
+      byId(`${which}-label`).textContent = scene.rules[which];
       if (scene.texts !== painted?.texts) field.value = scene.texts[which];
       const error = scene.errors[which];
       field.setAttribute('aria-invalid', String(error !== null));
@@ -139,7 +140,7 @@ export function painterOf(document, words) {
     byId('step-count').textContent = scene.counters.step;
     const picture = byId('picture');
     picture.replaceChildren(scene.picture.numbers ? numbersDrawn(document, scene.picture.numbers)
-                                                  : namesDrawn(document, scene.picture.names, words.say('table.slot')));
+                                                  : namesDrawn(document, scene.picture.names, scene.picture.slot));
     picture.setAttribute('aria-label', scene.picture.said);
     const section = byId('watch');
     section.classList.toggle('names', scene.which === 'names');

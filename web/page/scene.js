@@ -50,6 +50,7 @@ function pictureOf(run, shown, askedStep, words) {
   }
   return {
     said: description,
+    slot: words.say('table.slot'),
     names: items.map((item) => ({
       ...item,
       bytes: state.list[item.index].map((byte, at) => ({
@@ -165,8 +166,9 @@ export function sceneOf(state, words) {
   const reportReady = !inJudging || dataSets.every((which) => judgedToEnd(state, which));
   const standing = run.states[shown];
   return {
+    language: state.language,
     texts: state.texts,
-    rules: state.rules,
+    rules: Object.fromEntries(dataSets.map((which) => [which, words.say(`data.${which}`, { rule: state.rules[which] })])),
     errors: state.errors,
     caseId: state.caseId,
     caseNote: words.say(`case.${state.caseId}.${inJudging ? 'watchFor' : 'lesson'}`),

@@ -19,11 +19,13 @@ function freshJudging(expected = {}) {
   return { shown: 0, asking: true, answers: [], opened: null, expected };
 }
 
-// The first state, from what the C++ recorded for the page's first data (which must be good).
-export function firstState({ recorded, texts, caseId }) {
+// The first state, from what the C++ recorded for the page's first data (which must be good),
+// in the language with the tag given (languages.js).
+export function firstState({ recorded, texts, caseId, language = 'en' }) {
   return {
     ...withRuns(recorded, texts),
     caseId,
+    language,
     errors: { numbers: null, names: null },
     which: 'numbers',
     mode: 'watch',
@@ -139,6 +141,10 @@ export function tick(state) {
 
 export function setSpeed(state, speed) {
   return { ...state, speed };
+}
+
+export function chooseLanguage(state, language) {
+  return language === state.language ? state : { ...state, language };
 }
 
 export function toggleSound(state) {

@@ -1,0 +1,44 @@
+// The page's languages: each catalogue has every message, with the same placeholders and every
+// plural form its language needs, and a learner gets the first of their languages that the page has.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { languageFor, languages } from '../../page/languages.js';
+import en from '../../page/en.js';
+
+const placeholdersOf = (text) => new Set([...text.matchAll(/\{(\w+)\}/g)].map((found) => found[1]));
+const sorted = (set) => [...set].sort();
+
+// A message's placeholders, but for the count of a plural message, which a form may say in words.
+function placeholders(message) {
+  if (typeof message === 'string') return sorted(placeholdersOf(message));
+  const all = Object.values(message).map((form) => sorted(placeholdersOf(form)).filter((name) => name !== 'count'));
+  return all.every((names) => names.join() === all[0].join()) ? all[0] : all;
+}
+
+for (const { tag, catalogue } of languages) {
+  test(`the ${tag} catalogue has every message of the English one, with the same placeholders`, () => {
+    assert.deepEqual(Object.keys(catalogue).sort(), Object.keys(en).sort(), 'the messages');
+    for (const [key, message] of Object.entries(en)) {
+      assert.equal(typeof catalogue[key], typeof message, `${key}: a text, or forms for a count`);
+      assert.deepEqual(placeholders(catalogue[key]), placeholders(message), `${key}: the placeholders`);
+    }
+  });
+
+  test(`the ${tag} catalogue has every plural form its language needs`, () => {
+    const needed = new Intl.PluralRules(tag).resolvedOptions().pluralCategories;
+    for (const [key, message] of Object.entries(catalogue)) {
+      if (typeof message !== 'object') continue;
+      const missing = needed.filter((category) => !(category in message));
+      assert.deepEqual(missing, [], `${key}: the plural forms of ${tag}`);
+    }
+  });
+}
+
+test('a learner gets the first of their languages that the page has, in its script, of any region', () => {
+  const offered = ['en', 'zh-Hans', 'es', 'pt-BR', 'ar'].map((tag) => ({ tag }));
+  const rows = [
+    [['es-MX', 'en'], 'es'], [['zh-CN'], 'zh-Hans'], [['zh'], 'zh-Hans'], [['zh-TW', 'pt-PT'], 'pt-BR'],
+    [['ar-EG'], 'ar'], [['fr-FR', 'de'], 'en'], [[], 'en'], [['not a tag', 'es'], 'es'],
+  ];
+  for (const [wanted, got] of rows) assert.equal(languageFor(wanted, offered), got, `for ${wanted.join(', ')}`);
+});
