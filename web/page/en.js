@@ -3,9 +3,9 @@
 export default {
   'language.name': 'English',
   'language.label': 'Language',
-  'page.title': 'Bubble sort, step by step: bubble-demo {version}',
+  'page.title': 'Bubble sort, step by step: {program}',
   'page.heading': 'Bubble sort, step by step',
-  'page.intro': 'Every step on this page is made by the C++ sort of bubble-demo {version}, compiled ' +
+  'page.intro': 'Every step on this page is made by the C++ sort of {program}, compiled ' +
     'to WebAssembly and run here in your browser: the page only draws what the sort tells it. A ' +
     'pass compares each element with its right-hand neighbour and exchanges the two when they are ' +
     'out of order, the left one greater; names are compared byte by byte with {strncmp}. The sort ' +

@@ -1,10 +1,18 @@
 // The languages that the page speaks, each a catalogue of its words (words.js) and the direction
 // its text runs, and which of them a learner gets.
+import ar from './ar.js';
 import en from './en.js';
+import es from './es.js';
+import ptBR from './pt-BR.js';
 import { wordsOf } from './words.js';
+import zhHans from './zh-Hans.js';
 
 export const languages = [
   { tag: 'en', catalogue: en, direction: 'ltr' },
+  { tag: 'zh-Hans', catalogue: zhHans, direction: 'ltr' },
+  { tag: 'es', catalogue: es, direction: 'ltr' },
+  { tag: 'pt-BR', catalogue: ptBR, direction: 'ltr' },
+  { tag: 'ar', catalogue: ar, direction: 'rtl' },
 ];
 
 // The language of the first of the learner's languages (as navigator.languages lists them) that

@@ -1,5 +1,7 @@
 // Writes a scene (scene.js) onto the page. It reads nothing but the scene and the page's own
 // elements: whatever the page shows of a state, the scene holds.
+import { data } from './words.js';
+
 // Writes a message into an element whose children marked data-fill="NAME" stand for the
 // placeholders {NAME}: the words around them come from the catalogue, the children stay.
 function sayInto(element, key, words, values = {}) {
@@ -12,12 +14,12 @@ function sayInto(element, key, words, values = {}) {
 // The words that stand still on the page, in a language (languages.js): each element's data-say,
 // the labels of data-say-label, and the title; and the language and the direction of the page.
 export function sayStill(document, words, direction) {
-  const { version } = document.documentElement.dataset;
+  const program = data(`bubble-demo ${document.documentElement.dataset.version}`);
   document.documentElement.lang = words.locale;
   document.documentElement.dir = direction;
-  document.title = words.say('page.title', { version });
+  document.title = words.say('page.title', { program });
   for (const element of document.querySelectorAll('[data-say]')) {
-    sayInto(element, element.dataset.say, words, { version });
+    sayInto(element, element.dataset.say, words, { program });
   }
   for (const element of document.querySelectorAll('[data-say-label]')) {
     element.setAttribute('aria-label', words.say(element.dataset.sayLabel));

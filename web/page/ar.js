@@ -1,0 +1,226 @@
+// The page's words in Modern Standard Arabic (words.js says how a message is written).
+// Placeholders in braces are filled by the page; a message given as an object is chosen by its
+// count, and its 'one' and 'two' forms say the number in words. Words in Latin letters inside
+// Arabic text, such as C++, stand between the isolating marks \u2066 and \u2069, so that they
+// read left to right and "++" stays after "C".
+export default {
+  'language.name': 'العربية',
+  'language.label': 'اللغة',
+  'page.title': 'ترتيب الفقاعات خطوةً بخطوة: {program}',
+  'page.heading': 'ترتيب الفقاعات خطوةً بخطوة',
+  'page.intro': 'كل خطوة في هذه الصفحة تُجريها دالة الترتيب المكتوبة بلغة \u2066C++\u2069 في {program}، ' +
+    'بعد ترجمتها إلى \u2066WebAssembly\u2069 وتشغيلها هنا في متصفحك: فالصفحة لا ترسم إلا ما ' +
+    'تخبرها به هذه الدالة. في كل تمريرة يُقارَن كل عنصر بالعنصر المجاور له على يمينه، ويُبدَّل ' +
+    'الاثنان إذا كانا في غير ترتيبهما، أي إذا كان الأيسر أكبر؛ وتُقارَن الأسماء بايتًا بايتًا ' +
+    'باستخدام {strncmp}. وينتهي الترتيب بعد تمريرة لا تبديل فيها. شاهده خطوةً بخطوة، أو احكم ' +
+    'على كل خطوة قبل أن تُعرض: فتشغيل الترتيب نفسه يبيّن لك هل أصبت.',
+  'page.loadError': 'تعذّر بدء الترتيب، لذا لا تستطيع هذه الصفحة عرضه ({error}). جرّب متصفحًا ' +
+    'حديثًا.',
+
+  'data.heading': 'البيانات',
+  'data.numbers': 'الأعداد: {rule}، مفصولة بمسافات أو فواصل',
+  'data.names': 'الأسماء: {rule}، مفصولة بمسافات أو فواصل',
+  'data.sort': 'رتّب هذه البيانات',
+  'data.case': 'أو اختر بيانات تُعلّم شيئًا',
+
+  'case.program': 'بيانات البرنامج نفسه',
+  'case.program.watchFor': 'القائمتان اللتان يرتّبهما bubble-demo نفسه ويطبعهما.',
+  'case.program.lesson': 'القائمتان اللتان يرتّبهما bubble-demo نفسه ويطبعهما.',
+  'case.sorted': 'أعداد مرتبة سلفًا',
+  'case.sorted.watchFor': 'الأعداد مرتبة سلفًا: راقب هل يظهر زوج في غير ترتيبه، ومتى يمكن أن ' +
+    'يتوقف الترتيب.',
+  'case.sorted.lesson': 'الأعداد مرتبة سلفًا: لا تجد التمريرة الأولى عنصرين متجاورين في غير ' +
+    'ترتيبهما، فهي الأخيرة أيضًا.',
+  'case.reversed': 'أعداد بترتيب معكوس',
+  'case.reversed.watchFor': 'الأعداد بترتيب معكوس: عُدَّ التبديلات في كل تمريرة.',
+  'case.reversed.lesson': 'الأعداد بترتيب معكوس: تُبدِّل التمريرة الأولى عند كل مقارنة، وكل ' +
+    'تمريرة بعدها تُجري تبديلًا أقل بواحد، لأن عددًا آخر يستقر في مكانه عند النهاية؛ ثم لا تجد ' +
+    'تمريرة أخيرة شيئًا تبدّله. ولا توجد خمسة أعداد تتطلب عملًا أكثر من ذلك.',
+  'case.smallest-last': 'أصغر عدد في النهاية',
+  'case.smallest-last.watchFor': 'أصغر عدد في النهاية: راقب كم يتحرك في كل تمريرة.',
+  'case.smallest-last.lesson': 'أصغر عدد، وهو في النهاية، لا يتقدم نحو البداية إلا موضعًا ' +
+    'واحدًا في كل تمريرة، لذا يحتاج الترتيب إلى عدد من التمريرات يساوي عدد الأعداد.',
+  'case.largest-first': 'أكبر عدد في البداية',
+  'case.largest-first.watchFor': 'أكبر عدد في البداية: راقب كم يتحرك في التمريرة الأولى.',
+  'case.largest-first.lesson': 'أكبر عدد، وهو في البداية، يصعد إلى النهاية منذ التمريرة الأولى؛ ' +
+    'ثم لا تجد تمريرة أخرى شيئًا تبدّله.',
+  'case.equal': 'أعداد متساوية',
+  'case.equal.watchFor': 'أعداد متساوية، معلَّمة بـ a وb بحسب ترتيبها في البداية: راقب هل يبقى ' +
+    'a قبل b.',
+  'case.equal.lesson': 'أعداد متساوية، معلَّمة بـ a وb بحسب ترتيبها في البداية: العنصران ' +
+    'المتجاوران المتساويان لا يُبدَّلان أبدًا، لذا يبقى a قبل b.',
+  'case.long-beginning': 'أسماء تشترك في بداية طويلة',
+  'case.long-beginning.watchFor': 'أسماء تشترك في بداية طويلة: راقب البايت الذي يحسم عنده ' +
+    'strncmp المقارنة.',
+  'case.long-beginning.lesson': 'تتطابق الأسماء في بايتاتها الستة الأولى أو أكثر، لذا لا يحسم ' +
+    'strncmp المقارنة إلا في عمق الخانة.',
+  'case.capitals': 'أسماء لا تختلف إلا في الأحرف الكبيرة',
+  'case.capitals.watchFor': 'الأحرف نفسها مع اختلاف الكبيرة منها: راقب بايت الحرف الكبير مقابل ' +
+    'بايت الحرف الصغير.',
+  'case.capitals.lesson': 'الأحرف نفسها مع اختلاف الكبيرة منها: بايت كل حرف كبير أصغر من بايت ' +
+    'كل حرف صغير، لذا يأتي BOB أولًا وbob أخيرًا.',
+  'case.nine-bytes': 'اسم من تسعة بايتات',
+  'case.nine-bytes.watchFor': 'يملأ الاسم المكوَّن من تسعة بايتات خانته كلها إلا البايت الأخير، ' +
+    'وهو الصفر الذي ينهي الاسم: راقب valentin مقابل valentina.',
+  'case.nine-bytes.lesson': 'يملأ الاسم المكوَّن من تسعة بايتات خانته كلها إلا البايت الأخير، ' +
+    'وهو الصفر الذي ينهي الاسم؛ فصفر valentin يأتي قبل الحرف a في valentina.',
+  'case.own': 'بياناتك أنت',
+  'case.own.watchFor': 'البيانات التي كتبتها.',
+  'case.own.lesson': 'البيانات التي كتبتها.',
+
+  'watch.heading': 'شاهد الترتيب أو احكم عليه',
+  'which.legend': 'رتّب',
+  'which.numbers': 'الأعداد',
+  'which.names': 'الأسماء',
+  'mode.legend': 'الطريقة',
+  'mode.watch': 'مشاهدة كل خطوة',
+  'mode.judge': 'الحكم على كل خطوة قبل عرضها',
+
+  'expect.prompt': 'قبل البدء، إن شئت: كم تتوقع أن يكون عدد كلٍّ منها؟',
+  'expect.comparisons': 'المقارنات',
+  'expect.exchanges': 'التبديلات',
+  'expect.passes': 'التمريرات',
+
+  'answers.label': 'إجابتك',
+  'answer.exchange': 'تبديلهما',
+  'answer.leave': 'تركهما',
+  'answer.another': 'إجراء تمريرة أخرى',
+  'answer.stop': 'التوقف: البيانات مرتبة',
+  'judge.next': 'الخطوة التالية',
+  'judge.again': 'البدء من جديد',
+  'judge.undo': 'تراجع',
+  'judge.back': 'العودة إلى النتائج',
+
+  'keyName.home': 'Home',
+  'keyName.end': 'End',
+  'keyName.pageUp': 'PgUp',
+  'keyName.pageDown': 'PgDn',
+  'keyName.space': 'مسافة',
+  'keyName.escape': 'Esc',
+
+  'sound.toggle': 'الصوت',
+  'sound.volume': 'مستوى الصوت',
+
+  'steps.label': 'الخطوات',
+  'step.first': 'البداية',
+  'step.previousPass': 'التمريرة السابقة',
+  'step.back': 'رجوع',
+  'step.play': 'تشغيل',
+  'step.pause': 'إيقاف مؤقت',
+  'step.forward': 'تقدّم',
+  'step.nextPass': 'التمريرة التالية',
+  'step.last': 'النهاية',
+  'speed.label': 'السرعة',
+  'speed.said': {
+    zero: '{count} خطوة في الثانية',
+    one: 'خطوة واحدة في الثانية',
+    two: 'خطوتان في الثانية',
+    few: '{count} خطوات في الثانية',
+    many: '{count} خطوة في الثانية',
+    other: '{count} خطوة في الثانية',
+  },
+
+  'counter.step': 'الخطوة',
+  'counter.comparisons': 'المقارنات',
+  'counter.exchanges': 'التبديلات',
+  'counter.passes': 'التمريرات',
+  'counter.stepOf': '{shown} من {all}',
+
+  'key.compared': 'العنصران المتجاوران قيد المقارنة',
+  'key.settled': 'في مكانه النهائي',
+  'key.asked': 'العنصران المتجاوران موضع السؤال',
+  'key.deciding': 'البايت الذي يحسم عنده strncmp المقارنة',
+  'table.slot': 'الخانة',
+  'code.heading': 'الحلقة، من {file}',
+
+  'summary.heading': 'كيف حكمت',
+  'run.heading': 'التشغيل كاملًا',
+  'report.heading': 'التقرير',
+  'report.intro': 'ما يطبعه {program} لبيانات هذه الصفحة، كما تكتبه دوال الطباعة الخاصة به:',
+  'report.wait': 'يعرض التقرير الأعداد والأسماء مرتبةً معًا، لذا ينتظر حتى تحكم على كل خطوة في ' +
+    'المجموعتين كلتيهما.',
+
+  'start.numbers': 'الأعداد قبل الترتيب. تقدّم خطوة لمقارنة أول عنصرين متجاورين.',
+  'start.names': 'الأسماء قبل الترتيب. تقدّم خطوة لمقارنة أول عنصرين متجاورين.',
+  'count.exchanges': {
+    '=0': 'ولا تبديل فيها',
+    zero: 'ولا تبديل فيها',
+    one: 'وفيها تبديل واحد',
+    two: 'وفيها تبديلان',
+    few: 'وفيها {count} تبديلات',
+    many: 'وفيها {count} تبديلًا',
+    other: 'وفيها {count} تبديل',
+  },
+  'passEnd.another': 'انتهت التمريرة {pass} {exchanges}، لذا سيُجري الترتيب تمريرة أخرى.',
+  'passEnd.sorted.numbers': 'انتهت التمريرة {pass} {exchanges}، لذا فالأعداد مرتبة.',
+  'passEnd.sorted.names': 'انتهت التمريرة {pass} {exchanges}، لذا فالأسماء مرتبة.',
+  'compare.numbers.exchanged': 'التمريرة {pass}، الموضعان {left} و{right}: {first} و{second} في ' +
+    'غير ترتيبهما، لذا يُبدَّلان.',
+  'compare.numbers.kept': 'التمريرة {pass}، الموضعان {left} و{right}: {first} و{second} في ' +
+    'ترتيبهما الصحيح، لذا يبقيان في مكانيهما.',
+  'compare.names.same': 'التمريرة {pass}، الموضعان {left} و{right}: {first} و{second} متطابقان ' +
+    'حتى البايت {byte}، حيث ينتهي كلاهما: فهما متساويان، لذا يبقيان في مكانيهما.',
+  'compare.names.exchanged': 'التمريرة {pass}، الموضعان {left} و{right}: تُحسم المقارنة بين ' +
+    '{first} و{second} عند البايت {byte}، {firstByte} مقابل {secondByte}: هما في غير ترتيبهما، ' +
+    'لذا يُبدَّلان.',
+  'compare.names.kept': 'التمريرة {pass}، الموضعان {left} و{right}: تُحسم المقارنة بين {first} ' +
+    'و{second} عند البايت {byte}، {firstByte} مقابل {secondByte}: هما في ترتيبهما الصحيح، لذا ' +
+    'يبقيان في مكانيهما.',
+  'item.name': '«{name}»',
+  'item.number': '{number}',
+  'item.numberTagged': '{number} ({tag})',
+  'byte.zero': 'الصفر الذي ينهي الاسم',
+  'byte.character': '«{character}» ({code})',
+  'byte.other': 'البايت الذي قيمته {code}',
+
+  'question.comparison': 'التمريرة {pass}، الموضعان {left} و{right}: {first} و{second}. هل ' +
+    'سيبدّلهما الترتيب، أم سيتركهما كما هما؟',
+  'question.passEnd.numbers': 'قارنت التمريرة {pass} كل زوج من العناصر المتجاورة. هل سيُجري ' +
+    'الترتيب تمريرة أخرى، أم سيتوقف لأن الأعداد مرتبة؟',
+  'question.passEnd.names': 'قارنت التمريرة {pass} كل زوج من العناصر المتجاورة. هل سيُجري ' +
+    'الترتيب تمريرة أخرى، أم سيتوقف لأن الأسماء مرتبة؟',
+  'verdict.right': 'صحيح. {sentence} الإجابات الصحيحة حتى الآن: {tally}.',
+  'verdict.wrong': 'ليس كذلك: كانت إجابتك «{given}». {sentence} الإجابات الصحيحة حتى الآن: ' +
+    '{tally}.',
+  'given.exchange': 'تبديلهما',
+  'given.leave': 'تركهما',
+  'given.another': 'إجراء تمريرة أخرى',
+  'given.stop': 'التوقف',
+  'tally': '{right} من {all}',
+  'tally.line': 'الإجابات الصحيحة حتى الآن: {all} (في المقارنات {comparisons}، وفي نهايات ' +
+    'التمريرات {passEnds})',
+  'undo.offer': {
+    zero: 'أُعيد البدء: لم تُلغَ أي إجابة.',
+    one: 'أُعيد البدء: أُلغيت إجابة واحدة.',
+    two: 'أُعيد البدء: أُلغيت إجابتان.',
+    few: 'أُعيد البدء: أُلغيت {count} إجابات.',
+    many: 'أُعيد البدء: أُلغيت {count} إجابة.',
+    other: 'أُعيد البدء: أُلغيت {count} إجابة.',
+  },
+  'undo.offer.data': {
+    zero: 'بيانات جديدة: لم تُلغَ أي إجابة.',
+    one: 'بيانات جديدة: أُلغيت إجابة واحدة.',
+    two: 'بيانات جديدة: أُلغيت إجابتان.',
+    few: 'بيانات جديدة: أُلغيت {count} إجابات.',
+    many: 'بيانات جديدة: أُلغيت {count} إجابة.',
+    other: 'بيانات جديدة: أُلغيت {count} إجابة.',
+  },
+
+  'summary.tally': 'الخطوات التي حكمت عليها صوابًا: {all}، منها في المقارنات {comparisons}، وفي ' +
+    'نهايات التمريرات {passEnds}.',
+  'summary.expected.comparisons': 'المقارنات: توقعت {guess}، وكان عددها في التشغيل {made}.',
+  'summary.expected.exchanges': 'التبديلات: توقعت {guess}، وكان عددها في التشغيل {made}.',
+  'summary.expected.passes': 'التمريرات: توقعت {guess}، وكان عددها في التشغيل {made}.',
+  'summary.allRight': 'أصبت في الحكم على كل الخطوات.',
+  'summary.someWrong': 'الخطوات التي أخطأت الحكم عليها؛ افتح أيًّا منها لمشاهدتها:',
+  'summary.step.comparison': 'الخطوة {number}: التمريرة {pass}، الموضعان {left} و{right}',
+  'summary.step.passEnd': 'الخطوة {number}: نهاية التمريرة {pass}',
+  'summary.lesson': 'ما تُظهره هذه البيانات: {lesson}',
+  'run.youSaid': '{sentence} إجابتك: «{given}».',
+
+  'picture.numbers': 'الأعداد: {items}.',
+  'picture.names': 'الأسماء: {items}.',
+  'picture.compared': 'قيد المقارنة: الموضعان {left} و{right}.',
+  'picture.asked': 'موضع السؤال: الموضعان {left} و{right}.',
+  'picture.settled': 'في مكانها النهائي: المواضع من {from} إلى {to}.',
+};

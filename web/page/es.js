@@ -1,0 +1,222 @@
+// The page's words in Spanish (words.js says how a message is written). Placeholders in braces
+// are filled by the page; a message given as an object is chosen by its count.
+export default {
+  'language.name': 'Español',
+  'language.label': 'Idioma',
+  'page.title': 'Ordenamiento de burbuja, paso a paso: {program}',
+  'page.heading': 'Ordenamiento de burbuja, paso a paso',
+  'page.intro': 'Cada paso de esta página lo realiza la rutina de ordenamiento en C++ de ' +
+    '{program}, compilada a WebAssembly y ejecutada aquí, en tu navegador: la ' +
+    'página solo dibuja lo que la rutina le indica. En cada pasada se compara cada elemento con ' +
+    'su vecino de la derecha y se intercambian los dos cuando están desordenados, es decir, ' +
+    'cuando el de la izquierda es mayor; los nombres se comparan byte a byte con {strncmp}. El ' +
+    'ordenamiento termina tras una pasada sin intercambios. Obsérvalo paso a paso o juzga cada ' +
+    'paso antes de que se muestre: la propia ejecución del ordenamiento te dice si acertaste.',
+  'page.loadError': 'No se pudo iniciar el ordenamiento, así que esta página no puede mostrarlo ' +
+    '({error}). Prueba con un navegador actualizado.',
+
+  'data.heading': 'Los datos',
+  'data.numbers': 'Números: {rule}, separados por espacios o comas',
+  'data.names': 'Nombres: {rule}, separados por espacios o comas',
+  'data.sort': 'Ordenar estos datos',
+  'data.case': 'O elige datos que enseñan algo',
+
+  'case.program': 'Los datos del propio programa',
+  'case.program.watchFor': 'Las listas que el propio bubble-demo ordena e imprime.',
+  'case.program.lesson': 'Las listas que el propio bubble-demo ordena e imprime.',
+  'case.sorted': 'Números ya ordenados',
+  'case.sorted.watchFor': 'Ya están en orden: fíjate en si aparece algún par desordenado y en ' +
+    'cuándo puede detenerse el ordenamiento.',
+  'case.sorted.lesson': 'Ya están en orden: la primera pasada no encuentra vecinos ' +
+    'desordenados, así que también es la última.',
+  'case.reversed': 'Números en orden inverso',
+  'case.reversed.watchFor': 'En orden inverso: cuenta los intercambios de cada pasada.',
+  'case.reversed.lesson': 'En orden inverso: la primera pasada intercambia en cada comparación, ' +
+    'y cada pasada siguiente hace un intercambio menos, porque al final queda un número más en ' +
+    'su lugar; una última pasada no encuentra nada que intercambiar. Ningún conjunto de cinco ' +
+    'números exige más trabajo.',
+  'case.smallest-last': 'El número menor al final',
+  'case.smallest-last.watchFor': 'El número menor está al final: fíjate en cuánto avanza en ' +
+    'cada pasada.',
+  'case.smallest-last.lesson': 'El menor, que está al final, avanza hacia el principio solo un ' +
+    'lugar por pasada, así que el ordenamiento necesita tantas pasadas como números hay.',
+  'case.largest-first': 'El número mayor al principio',
+  'case.largest-first.watchFor': 'El número mayor está al principio: fíjate en cuánto avanza en ' +
+    'la primera pasada.',
+  'case.largest-first.lesson': 'El mayor, que está al principio, sube hasta el final ya en la ' +
+    'primera pasada; una pasada más no encuentra nada que intercambiar.',
+  'case.equal': 'Números iguales',
+  'case.equal.watchFor': 'Números iguales, marcados con a y b según el orden en que empiezan: ' +
+    'fíjate en si a se mantiene delante de b.',
+  'case.equal.lesson': 'Números iguales, marcados con a y b según el orden en que empiezan: los ' +
+    'vecinos iguales nunca se intercambian, así que a se mantiene delante de b.',
+  'case.long-beginning': 'Nombres con un comienzo largo en común',
+  'case.long-beginning.watchFor': 'Nombres con un comienzo largo en común: fíjate en el byte en ' +
+    'el que decide strncmp.',
+  'case.long-beginning.lesson': 'Los nombres coinciden en sus seis primeros bytes o más, así ' +
+    'que strncmp decide muy al fondo de la casilla.',
+  'case.capitals': 'Nombres que solo difieren en las mayúsculas',
+  'case.capitals.watchFor': 'Las mismas letras con otras mayúsculas: fíjate en el byte de una ' +
+    'mayúscula frente al de una minúscula.',
+  'case.capitals.lesson': 'Las mismas letras con otras mayúsculas: el byte de cualquier ' +
+    'mayúscula es menor que el de cualquier minúscula, así que BOB va primero y bob, último.',
+  'case.nine-bytes': 'Un nombre de nueve bytes',
+  'case.nine-bytes.watchFor': 'Un nombre de nueve bytes llena su casilla salvo el último byte, ' +
+    'el cero que lo termina: fíjate en valentin frente a valentina.',
+  'case.nine-bytes.lesson': 'Un nombre de nueve bytes llena su casilla salvo el último byte, el ' +
+    'cero que lo termina; el cero de valentin va antes que la a de valentina.',
+  'case.own': 'Tus propios datos',
+  'case.own.watchFor': 'Los datos que escribiste.',
+  'case.own.lesson': 'Los datos que escribiste.',
+
+  'watch.heading': 'Observa el ordenamiento o júzgalo',
+  'which.legend': 'Ordenar',
+  'which.numbers': 'los números',
+  'which.names': 'los nombres',
+  'mode.legend': 'Cómo',
+  'mode.watch': 'observar cada paso',
+  'mode.judge': 'juzgar cada paso antes de que se muestre',
+
+  'expect.prompt': 'Antes de empezar, si quieres: ¿cuántos esperas de cada uno?',
+  'expect.comparisons': 'Comparaciones',
+  'expect.exchanges': 'Intercambios',
+  'expect.passes': 'Pasadas',
+
+  'answers.label': 'Tu respuesta',
+  'answer.exchange': 'Intercambiarlos',
+  'answer.leave': 'Dejarlos como están',
+  'answer.another': 'Hacer otra pasada',
+  'answer.stop': 'Parar: ya están ordenados',
+  'judge.next': 'Paso siguiente',
+  'judge.again': 'Empezar de nuevo',
+  'judge.undo': 'Deshacer',
+  'judge.back': 'Volver a los resultados',
+
+  'keyName.home': 'Home',
+  'keyName.end': 'End',
+  'keyName.pageUp': 'PgUp',
+  'keyName.pageDown': 'PgDn',
+  'keyName.space': 'Espacio',
+  'keyName.escape': 'Esc',
+
+  'sound.toggle': 'Sonido',
+  'sound.volume': 'Volumen',
+
+  'steps.label': 'Pasos',
+  'step.first': 'Inicio',
+  'step.previousPass': 'Pasada anterior',
+  'step.back': 'Atrás',
+  'step.play': 'Reproducir',
+  'step.pause': 'Pausa',
+  'step.forward': 'Adelante',
+  'step.nextPass': 'Pasada siguiente',
+  'step.last': 'Final',
+  'speed.label': 'Velocidad',
+  'speed.said': {
+    one: '{count} paso por segundo',
+    many: '{count} de pasos por segundo',
+    other: '{count} pasos por segundo',
+  },
+
+  'counter.step': 'Paso',
+  'counter.comparisons': 'Comparaciones',
+  'counter.exchanges': 'Intercambios',
+  'counter.passes': 'Pasadas',
+  'counter.stepOf': '{shown} de {all}',
+
+  'key.compared': 'los dos vecinos comparados',
+  'key.settled': 'ya en su lugar definitivo',
+  'key.asked': 'los dos vecinos por los que se pregunta',
+  'key.deciding': 'el byte en el que decide strncmp',
+  'table.slot': 'casilla',
+  'code.heading': 'El bucle, tomado de {file}',
+
+  'summary.heading': 'Cómo juzgaste',
+  'run.heading': 'La ejecución completa',
+  'report.heading': 'El informe',
+  'report.intro': 'Lo que {program} imprime para los datos de esta página, escrito por sus ' +
+    'propias rutinas de impresión:',
+  'report.wait': 'El informe muestra ordenados tanto los números como los nombres, así que ' +
+    'espera a que hayas juzgado cada paso de ambos.',
+
+  'start.numbers': 'Los números antes del ordenamiento. Avanza un paso para comparar los dos ' +
+    'primeros vecinos.',
+  'start.names': 'Los nombres antes del ordenamiento. Avanza un paso para comparar los dos ' +
+    'primeros vecinos.',
+  'count.exchanges': {
+    '=0': 'sin intercambios',
+    one: 'con {count} intercambio',
+    many: 'con {count} de intercambios',
+    other: 'con {count} intercambios',
+  },
+  'passEnd.another': 'La pasada {pass} termina {exchanges}, así que el ordenamiento hace otra ' +
+    'pasada.',
+  'passEnd.sorted.numbers': 'La pasada {pass} termina {exchanges}, así que los números están ' +
+    'ordenados.',
+  'passEnd.sorted.names': 'La pasada {pass} termina {exchanges}, así que los nombres están ' +
+    'ordenados.',
+  'compare.numbers.exchanged': 'Pasada {pass}, posiciones {left} y {right}: {first} y {second} ' +
+    'están desordenados, así que se intercambian.',
+  'compare.numbers.kept': 'Pasada {pass}, posiciones {left} y {right}: {first} y {second} están ' +
+    'en orden, así que se quedan donde están.',
+  'compare.names.same': 'Pasada {pass}, posiciones {left} y {right}: {first} y {second} ' +
+    'coinciden hasta el byte {byte}, donde ambos terminan: son iguales, así que se quedan donde ' +
+    'están.',
+  'compare.names.exchanged': 'Pasada {pass}, posiciones {left} y {right}: la comparación entre ' +
+    '{first} y {second} se decide en el byte {byte}, {firstByte} contra {secondByte}: están ' +
+    'desordenados, así que se intercambian.',
+  'compare.names.kept': 'Pasada {pass}, posiciones {left} y {right}: la comparación entre ' +
+    '{first} y {second} se decide en el byte {byte}, {firstByte} contra {secondByte}: están en ' +
+    'orden, así que se quedan donde están.',
+  'item.name': '“{name}”',
+  'item.number': '{number}',
+  'item.numberTagged': '{number} ({tag})',
+  'byte.zero': 'el cero que termina el nombre',
+  'byte.character': '“{character}” ({code})',
+  'byte.other': 'el byte de valor {code}',
+
+  'question.comparison': 'Pasada {pass}, posiciones {left} y {right}: {first} y {second}. ¿El ' +
+    'ordenamiento los intercambiará o los dejará como están?',
+  'question.passEnd.numbers': 'La pasada {pass} ya ha comparado todos los pares de vecinos. ¿El ' +
+    'ordenamiento hará otra pasada o se detendrá porque los números están ordenados?',
+  'question.passEnd.names': 'La pasada {pass} ya ha comparado todos los pares de vecinos. ¿El ' +
+    'ordenamiento hará otra pasada o se detendrá porque los nombres están ordenados?',
+  'verdict.right': 'Correcto. {sentence} Aciertos hasta ahora: {tally}.',
+  'verdict.wrong': 'No es así: tu respuesta fue “{given}”. {sentence} Aciertos hasta ahora: ' +
+    '{tally}.',
+  'given.exchange': 'intercambiarlos',
+  'given.leave': 'dejarlos como están',
+  'given.another': 'hacer otra pasada',
+  'given.stop': 'parar',
+  'tally': '{right} de {all}',
+  'tally.line': 'Aciertos hasta ahora: {all} (comparaciones: {comparisons}; finales de pasada: ' +
+    '{passEnds})',
+  'undo.offer': {
+    one: 'Vuelta a empezar: se descarta {count} respuesta.',
+    many: 'Vuelta a empezar: se descartan {count} de respuestas.',
+    other: 'Vuelta a empezar: se descartan {count} respuestas.',
+  },
+  'undo.offer.data': {
+    one: 'Datos nuevos: se descarta {count} respuesta.',
+    many: 'Datos nuevos: se descartan {count} de respuestas.',
+    other: 'Datos nuevos: se descartan {count} respuestas.',
+  },
+
+  'summary.tally': 'Juzgaste bien {all} pasos: {comparisons} comparaciones y {passEnds} finales ' +
+    'de pasada.',
+  'summary.expected.comparisons': 'Comparaciones: esperabas {guess}; la ejecución hizo {made}.',
+  'summary.expected.exchanges': 'Intercambios: esperabas {guess}; la ejecución hizo {made}.',
+  'summary.expected.passes': 'Pasadas: esperabas {guess}; la ejecución hizo {made}.',
+  'summary.allRight': 'Juzgaste bien todos los pasos.',
+  'summary.someWrong': 'Pasos que juzgaste mal (abre uno para verlo):',
+  'summary.step.comparison': 'Paso {number}: pasada {pass}, posiciones {left} y {right}',
+  'summary.step.passEnd': 'Paso {number}: final de la pasada {pass}',
+  'summary.lesson': 'Lo que muestran estos datos: {lesson}',
+  'run.youSaid': '{sentence} Tu respuesta: “{given}”.',
+
+  'picture.numbers': 'Los números: {items}.',
+  'picture.names': 'Los nombres: {items}.',
+  'picture.compared': 'Se comparan las posiciones {left} y {right}.',
+  'picture.asked': 'Se pregunta por las posiciones {left} y {right}.',
+  'picture.settled': 'Ya en su lugar definitivo: posiciones {from} a {to}.',
+};

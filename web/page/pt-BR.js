@@ -1,0 +1,219 @@
+// The page's words in Brazilian Portuguese (words.js says how a message is written). Placeholders
+// in braces are filled by the page; a message given as an object is chosen by its count.
+export default {
+  'language.name': 'Português (Brasil)',
+  'language.label': 'Idioma',
+  'page.title': 'Ordenação por bolha (bubble sort), passo a passo: {program}',
+  'page.heading': 'Ordenação por bolha (bubble sort), passo a passo',
+  'page.intro': 'Cada passo desta página é feito pela rotina de ordenação em C++ do {program}, ' +
+    'compilada para WebAssembly e executada aqui mesmo, no seu navegador: a página ' +
+    'só desenha o que a rotina informa. Em cada passada, cada elemento é comparado com seu ' +
+    'vizinho da direita, e os dois são trocados quando estão fora de ordem, ou seja, quando o ' +
+    'da esquerda é maior; os nomes são comparados byte a byte com {strncmp}. A ordenação ' +
+    'termina depois de uma passada sem nenhuma troca. Acompanhe passo a passo ou julgue cada ' +
+    'passo antes que ele apareça: a própria execução da ordenação diz se você acertou.',
+  'page.loadError': 'Não foi possível iniciar a ordenação, então esta página não pode mostrá-la ' +
+    '({error}). Tente um navegador atualizado.',
+
+  'data.heading': 'Os dados',
+  'data.numbers': 'Números: {rule}, separados por espaços ou vírgulas',
+  'data.names': 'Nomes: {rule}, separados por espaços ou vírgulas',
+  'data.sort': 'Ordenar estes dados',
+  'data.case': 'Ou escolha dados que ensinam algo',
+
+  'case.program': 'Os dados do próprio programa',
+  'case.program.watchFor': 'As listas que o próprio bubble-demo ordena e imprime.',
+  'case.program.lesson': 'As listas que o próprio bubble-demo ordena e imprime.',
+  'case.sorted': 'Números já ordenados',
+  'case.sorted.watchFor': 'Já estão em ordem: observe se aparece algum par fora de ordem e ' +
+    'quando a ordenação pode parar.',
+  'case.sorted.lesson': 'Já estão em ordem: a primeira passada não encontra vizinhos fora de ' +
+    'ordem, então ela também é a última.',
+  'case.reversed': 'Números em ordem inversa',
+  'case.reversed.watchFor': 'Em ordem inversa: conte as trocas de cada passada.',
+  'case.reversed.lesson': 'Em ordem inversa: a primeira passada troca em todas as comparações, ' +
+    'e cada passada seguinte faz uma troca a menos, pois mais um número fica no seu lugar no ' +
+    'final; uma última passada não encontra nada para trocar. Nenhum conjunto de cinco números ' +
+    'dá mais trabalho.',
+  'case.smallest-last': 'O menor número por último',
+  'case.smallest-last.watchFor': 'O menor número no final: observe quanto ele anda em cada ' +
+    'passada.',
+  'case.smallest-last.lesson': 'O menor, lá no final, anda só uma posição por passada em ' +
+    'direção ao início, então a ordenação leva tantas passadas quantos números houver.',
+  'case.largest-first': 'O maior número primeiro',
+  'case.largest-first.watchFor': 'O maior número no início: observe quanto ele anda na primeira ' +
+    'passada.',
+  'case.largest-first.lesson': 'O maior, lá no início, sobe até o final já na primeira passada; ' +
+    'mais uma passada não encontra nada para trocar.',
+  'case.equal': 'Números iguais',
+  'case.equal.watchFor': 'Números iguais, marcados com a e b na ordem em que começam: observe ' +
+    'se a continua antes de b.',
+  'case.equal.lesson': 'Números iguais, marcados com a e b na ordem em que começam: vizinhos ' +
+    'iguais nunca são trocados, então a continua antes de b.',
+  'case.long-beginning': 'Nomes com um início longo em comum',
+  'case.long-beginning.watchFor': 'Nomes com um início longo em comum: observe o byte em que o ' +
+    'strncmp decide.',
+  'case.long-beginning.lesson': 'Os nomes coincidem nos seis primeiros bytes ou mais, então o ' +
+    'strncmp só decide lá no fundo do compartimento.',
+  'case.capitals': 'Nomes que diferem só nas maiúsculas',
+  'case.capitals.watchFor': 'As mesmas letras com outras maiúsculas: observe o byte de uma ' +
+    'maiúscula contra o de uma minúscula.',
+  'case.capitals.lesson': 'As mesmas letras com outras maiúsculas: o byte de qualquer maiúscula ' +
+    'é menor que o de qualquer minúscula, então BOB vem primeiro e bob por último.',
+  'case.nine-bytes': 'Um nome de nove bytes',
+  'case.nine-bytes.watchFor': 'Um nome de nove bytes ocupa todo o seu compartimento, menos o ' +
+    'último byte, o zero que o termina: observe valentin contra valentina.',
+  'case.nine-bytes.lesson': 'Um nome de nove bytes ocupa todo o seu compartimento, menos o ' +
+    'último byte, o zero que o termina; o zero de valentin vem antes do a de valentina.',
+  'case.own': 'Seus próprios dados',
+  'case.own.watchFor': 'Os dados que você digitou.',
+  'case.own.lesson': 'Os dados que você digitou.',
+
+  'watch.heading': 'Acompanhe a ordenação ou julgue-a',
+  'which.legend': 'Ordenar',
+  'which.numbers': 'os números',
+  'which.names': 'os nomes',
+  'mode.legend': 'Como',
+  'mode.watch': 'acompanhar cada passo',
+  'mode.judge': 'julgar cada passo antes que ele apareça',
+
+  'expect.prompt': 'Antes de começar, se quiser: quantos você espera de cada um?',
+  'expect.comparisons': 'Comparações',
+  'expect.exchanges': 'Trocas',
+  'expect.passes': 'Passadas',
+
+  'answers.label': 'Sua resposta',
+  'answer.exchange': 'Trocar os dois',
+  'answer.leave': 'Deixar como estão',
+  'answer.another': 'Fazer outra passada',
+  'answer.stop': 'Parar: já estão ordenados',
+  'judge.next': 'Próximo passo',
+  'judge.again': 'Começar de novo',
+  'judge.undo': 'Desfazer',
+  'judge.back': 'Voltar aos resultados',
+
+  'keyName.home': 'Home',
+  'keyName.end': 'End',
+  'keyName.pageUp': 'PgUp',
+  'keyName.pageDown': 'PgDn',
+  'keyName.space': 'Espaço',
+  'keyName.escape': 'Esc',
+
+  'sound.toggle': 'Som',
+  'sound.volume': 'Volume',
+
+  'steps.label': 'Passos',
+  'step.first': 'Início',
+  'step.previousPass': 'Passada anterior',
+  'step.back': 'Voltar',
+  'step.play': 'Reproduzir',
+  'step.pause': 'Pausar',
+  'step.forward': 'Avançar',
+  'step.nextPass': 'Próxima passada',
+  'step.last': 'Fim',
+  'speed.label': 'Velocidade',
+  'speed.said': {
+    one: '{count} passo por segundo',
+    many: '{count} de passos por segundo',
+    other: '{count} passos por segundo',
+  },
+
+  'counter.step': 'Passo',
+  'counter.comparisons': 'Comparações',
+  'counter.exchanges': 'Trocas',
+  'counter.passes': 'Passadas',
+  'counter.stepOf': '{shown} de {all}',
+
+  'key.compared': 'os dois vizinhos comparados',
+  'key.settled': 'já no lugar definitivo',
+  'key.asked': 'os dois vizinhos da pergunta',
+  'key.deciding': 'o byte em que o strncmp decide',
+  'table.slot': 'compartimento',
+  'code.heading': 'O laço, extraído de {file}',
+
+  'summary.heading': 'Como você julgou',
+  'run.heading': 'A execução completa',
+  'report.heading': 'O relatório',
+  'report.intro': 'O que o {program} imprime para os dados desta página, escrito pelas suas ' +
+    'próprias rotinas de impressão:',
+  'report.wait': 'O relatório mostra tanto os números quanto os nomes já ordenados, por isso só ' +
+    'aparece depois que você julgar todos os passos dos dois.',
+
+  'start.numbers': 'Os números antes da ordenação. Avance um passo para comparar os dois ' +
+    'primeiros vizinhos.',
+  'start.names': 'Os nomes antes da ordenação. Avance um passo para comparar os dois primeiros ' +
+    'vizinhos.',
+  'count.exchanges': {
+    '=0': 'sem nenhuma troca',
+    one: 'com {count} troca',
+    many: 'com {count} de trocas',
+    other: 'com {count} trocas',
+  },
+  'passEnd.another': 'A passada {pass} termina {exchanges}, então a ordenação faz outra passada.',
+  'passEnd.sorted.numbers': 'A passada {pass} termina {exchanges}, então os números estão ' +
+    'ordenados.',
+  'passEnd.sorted.names': 'A passada {pass} termina {exchanges}, então os nomes estão ordenados.',
+  'compare.numbers.exchanged': 'Passada {pass}, posições {left} e {right}: {first} e {second} ' +
+    'estão fora de ordem, então são trocados.',
+  'compare.numbers.kept': 'Passada {pass}, posições {left} e {right}: {first} e {second} estão ' +
+    'em ordem, então ficam onde estão.',
+  'compare.names.same': 'Passada {pass}, posições {left} e {right}: {first} e {second} são ' +
+    'iguais até o byte {byte}, onde os dois terminam: são iguais, então ficam onde estão.',
+  'compare.names.exchanged': 'Passada {pass}, posições {left} e {right}: a comparação entre ' +
+    '{first} e {second} se decide no byte {byte}, {firstByte} contra {secondByte}: estão fora ' +
+    'de ordem, então são trocados.',
+  'compare.names.kept': 'Passada {pass}, posições {left} e {right}: a comparação entre {first} ' +
+    'e {second} se decide no byte {byte}, {firstByte} contra {secondByte}: estão em ordem, ' +
+    'então ficam onde estão.',
+  'item.name': '“{name}”',
+  'item.number': '{number}',
+  'item.numberTagged': '{number} ({tag})',
+  'byte.zero': 'o zero que termina o nome',
+  'byte.character': '“{character}” ({code})',
+  'byte.other': 'o byte de valor {code}',
+
+  'question.comparison': 'Passada {pass}, posições {left} e {right}: {first} e {second}. A ' +
+    'ordenação vai trocá-los ou deixá-los como estão?',
+  'question.passEnd.numbers': 'A passada {pass} já comparou todos os pares de vizinhos. A ' +
+    'ordenação vai fazer outra passada ou parar porque os números estão ordenados?',
+  'question.passEnd.names': 'A passada {pass} já comparou todos os pares de vizinhos. A ' +
+    'ordenação vai fazer outra passada ou parar porque os nomes estão ordenados?',
+  'verdict.right': 'Certo. {sentence} Acertos até agora: {tally}.',
+  'verdict.wrong': 'Não foi isso: você respondeu “{given}”. {sentence} Acertos até agora: ' +
+    '{tally}.',
+  'given.exchange': 'trocar os dois',
+  'given.leave': 'deixar como estão',
+  'given.another': 'fazer outra passada',
+  'given.stop': 'parar',
+  'tally': '{right} de {all}',
+  'tally.line': 'Acertos até agora: {all} (comparações: {comparisons}; fins de passada: ' +
+    '{passEnds})',
+  'undo.offer': {
+    one: 'Você recomeçou: {count} resposta foi descartada.',
+    many: 'Você recomeçou: {count} de respostas foram descartadas.',
+    other: 'Você recomeçou: {count} respostas foram descartadas.',
+  },
+  'undo.offer.data': {
+    one: 'Dados novos: {count} resposta foi descartada.',
+    many: 'Dados novos: {count} de respostas foram descartadas.',
+    other: 'Dados novos: {count} respostas foram descartadas.',
+  },
+
+  'summary.tally': 'Você julgou certo {all} passos: {comparisons} comparações e {passEnds} fins ' +
+    'de passada.',
+  'summary.expected.comparisons': 'Comparações: você esperava {guess}; a execução fez {made}.',
+  'summary.expected.exchanges': 'Trocas: você esperava {guess}; a execução fez {made}.',
+  'summary.expected.passes': 'Passadas: você esperava {guess}; a execução fez {made}.',
+  'summary.allRight': 'Você julgou certo todos os passos.',
+  'summary.someWrong': 'Passos que você julgou errado (abra um para revê-lo):',
+  'summary.step.comparison': 'Passo {number}: passada {pass}, posições {left} e {right}',
+  'summary.step.passEnd': 'Passo {number}: fim da passada {pass}',
+  'summary.lesson': 'O que estes dados mostram: {lesson}',
+  'run.youSaid': '{sentence} Você respondeu: “{given}”.',
+
+  'picture.numbers': 'Os números: {items}.',
+  'picture.names': 'Os nomes: {items}.',
+  'picture.compared': 'Comparadas: posições {left} e {right}.',
+  'picture.asked': 'Em questão: posições {left} e {right}.',
+  'picture.settled': 'Já no lugar definitivo: posições {from} a {to}.',
+};

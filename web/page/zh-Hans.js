@@ -1,0 +1,181 @@
+// The page's words in Simplified Chinese (words.js says how a message is written). Placeholders
+// in braces are filled by the page; a message given as an object is chosen by its count, and
+// Chinese has one form for every count.
+export default {
+  'language.name': '中文（简体）',
+  'language.label': '语言',
+  'page.title': '冒泡排序逐步演示：{program}',
+  'page.heading': '冒泡排序逐步演示',
+  'page.intro': '本页的每一步都由 {program} 的 C++ 排序函数完成：它被编译成 ' +
+    'WebAssembly，就在你的浏览器里运行，页面只画出排序告诉它的内容。' +
+    '每一趟把每个元素与它右边的相邻元素比较，如果两者顺序不对（左边的较大），就交换它们；名字用 ' +
+    '{strncmp} 逐字节比较。某一趟没有发生交换，排序就结束。你可以一步一步地观看，' +
+    '也可以在每一步显示之前先作判断：排序自己的运行会告诉你判断得对不对。',
+  'page.loadError': '无法启动排序，因此本页无法演示（{error}）。请换用较新版本的浏览器。',
+
+  'data.heading': '数据',
+  'data.numbers': '数字：{rule}，用空格或逗号分隔',
+  'data.names': '名字：{rule}，用空格或逗号分隔',
+  'data.sort': '对这些数据排序',
+  'data.case': '或者选一组能说明问题的数据',
+
+  'case.program': '程序自带的数据',
+  'case.program.watchFor': 'bubble-demo 程序自己排序并打印的两组数据。',
+  'case.program.lesson': 'bubble-demo 程序自己排序并打印的两组数据。',
+  'case.sorted': '已排好序的数字',
+  'case.sorted.watchFor': '已经排好序：留意有没有顺序不对的一对，以及排序什么时候可以停止。',
+  'case.sorted.lesson': '已经排好序：第一趟找不到顺序不对的相邻元素，所以第一趟也就是最后一趟。',
+  'case.reversed': '逆序排列的数字',
+  'case.reversed.watchFor': '逆序排列：数一数每一趟交换了几次。',
+  'case.reversed.lesson': '逆序排列：第一趟每次比较都要交换，之后每一趟都比前一趟少交换一次，' +
+    '因为末尾又多了一个数字到达最终位置；最后一趟没有可交换的。没有哪五个数字比这更费工夫。',
+  'case.smallest-last': '最小的数字在最后',
+  'case.smallest-last.watchFor': '最小的数字在末尾：留意它每一趟移动多远。',
+  'case.smallest-last.lesson': '末尾的最小数字每一趟只向前移动一个位置，' +
+    '所以排序需要的趟数与数字的个数相同。',
+  'case.largest-first': '最大的数字在最前',
+  'case.largest-first.watchFor': '最大的数字在最前面：留意它在第一趟中移动多远。',
+  'case.largest-first.lesson': '最前面的最大数字在第一趟就一路升到末尾；再进行一趟，' +
+    '发现没有需要交换的。',
+  'case.equal': '相等的数字',
+  'case.equal.watchFor': '相等的数字按最初的先后次序标为 a 和 b：留意 a 是否一直排在 b 前面。',
+  'case.equal.lesson': '相等的数字按最初的先后次序标为 a 和 b：相等的相邻元素从不交换，所以 a ' +
+    '一直排在 b 前面。',
+  'case.long-beginning': '开头很长一段都相同的名字',
+  'case.long-beginning.watchFor': '开头很长一段都相同的名字：留意 strncmp 在哪个字节分出先后。',
+  'case.long-beginning.lesson': '这些名字至少前六个字节都相同，所以 strncmp ' +
+    '要到槽位深处才分出先后。',
+  'case.capitals': '只有大小写不同的名字',
+  'case.capitals.watchFor': '字母相同，大小写不同：留意大写字母的字节与小写字母的字节怎样比较。',
+  'case.capitals.lesson': '字母相同，大小写不同：任何大写字母的字节都小于任何小写字母的字节，' +
+    '所以 BOB 排在最前，bob 排在最后。',
+  'case.nine-bytes': '九个字节的名字',
+  'case.nine-bytes.watchFor': '九个字节的名字占满了它的槽位，' +
+    '只留下最后一个字节给标志名字结束的零：留意 valentin 与 valentina 的比较。',
+  'case.nine-bytes.lesson': '九个字节的名字占满了它的槽位，' +
+    '只留下最后一个字节给标志名字结束的零；valentin 的零排在 valentina 的 a 之前。',
+  'case.own': '你自己的数据',
+  'case.own.watchFor': '你输入的数据。',
+  'case.own.lesson': '你输入的数据。',
+
+  'watch.heading': '观看排序，或者亲自判断',
+  'which.legend': '排序对象',
+  'which.numbers': '数字',
+  'which.names': '名字',
+  'mode.legend': '方式',
+  'mode.watch': '观看每一步',
+  'mode.judge': '在每一步显示之前先判断',
+
+  'expect.prompt': '开始之前，愿意的话先估计一下：你预计分别是多少？',
+  'expect.comparisons': '比较次数',
+  'expect.exchanges': '交换次数',
+  'expect.passes': '趟数',
+
+  'answers.label': '你的回答',
+  'answer.exchange': '交换它们',
+  'answer.leave': '保持不动',
+  'answer.another': '再进行一趟',
+  'answer.stop': '停止：已排好序',
+  'judge.next': '下一步',
+  'judge.again': '重新开始',
+  'judge.undo': '撤销',
+  'judge.back': '返回结果',
+
+  'keyName.home': 'Home',
+  'keyName.end': 'End',
+  'keyName.pageUp': 'PgUp',
+  'keyName.pageDown': 'PgDn',
+  'keyName.space': '空格',
+  'keyName.escape': 'Esc',
+
+  'sound.toggle': '声音',
+  'sound.volume': '音量',
+
+  'steps.label': '步骤',
+  'step.first': '开头',
+  'step.previousPass': '上一趟',
+  'step.back': '上一步',
+  'step.play': '播放',
+  'step.pause': '暂停',
+  'step.forward': '下一步',
+  'step.nextPass': '下一趟',
+  'step.last': '结尾',
+  'speed.label': '速度',
+  'speed.said': { other: '每秒 {count} 步' },
+
+  'counter.step': '步骤',
+  'counter.comparisons': '比较次数',
+  'counter.exchanges': '交换次数',
+  'counter.passes': '趟数',
+  'counter.stepOf': '{shown} / {all}',
+
+  'key.compared': '正在比较的两个相邻元素',
+  'key.settled': '已在最终位置',
+  'key.asked': '待判断的两个相邻元素',
+  'key.deciding': 'strncmp 分出先后的字节',
+  'table.slot': '槽位',
+  'code.heading': '{file} 中的循环',
+
+  'summary.heading': '你的判断结果',
+  'run.heading': '完整的运行过程',
+  'report.heading': '报告',
+  'report.intro': '{program} 为本页数据打印的内容，由它自己的打印函数写出：',
+  'report.wait': '报告会显示排好序的数字和名字，所以要等你判断完这两组数据的每一步才会显示。',
+
+  'start.numbers': '排序前的数字。前进一步，比较最前面的两个相邻元素。',
+  'start.names': '排序前的名字。前进一步，比较最前面的两个相邻元素。',
+  'count.exchanges': { '=0': '没有发生交换', other: '共交换 {count} 次' },
+  'passEnd.another': '第 {pass} 趟结束，{exchanges}，所以排序还要再进行一趟。',
+  'passEnd.sorted.numbers': '第 {pass} 趟结束，{exchanges}，所以数字已经排好序了。',
+  'passEnd.sorted.names': '第 {pass} 趟结束，{exchanges}，所以名字已经排好序了。',
+  'compare.numbers.exchanged': '第 {pass} 趟，位置 {left} 和 {right}：{first} 和 {second} ' +
+    '顺序不对，所以交换。',
+  'compare.numbers.kept': '第 {pass} 趟，位置 {left} 和 {right}：{first} 和 {second} 顺序正确，' +
+    '所以保持不动。',
+  'compare.names.same': '第 {pass} 趟，位置 {left} 和 {right}：{first}和{second}直到字节 {byte} ' +
+    '都相同，并且都在这里结束：二者相等，所以保持不动。',
+  'compare.names.exchanged': '第 {pass} 趟，位置 {left} 和 {right}：{first}和{second}在字节 ' +
+    '{byte} 分出先后，{firstByte}对{secondByte}：顺序不对，所以交换。',
+  'compare.names.kept': '第 {pass} 趟，位置 {left} 和 {right}：{first}和{second}在字节 {byte} ' +
+    '分出先后，{firstByte}对{secondByte}：顺序正确，所以保持不动。',
+  'item.name': '“{name}”',
+  'item.number': '{number}',
+  'item.numberTagged': '{number} ({tag})',
+  'byte.zero': '标志名字结束的零',
+  'byte.character': '“{character}”（{code}）',
+  'byte.other': '字节值 {code}',
+
+  'question.comparison': '第 {pass} 趟，位置 {left} 和 {right}：{first} 和 {second}。' +
+    '排序会交换它们，还是保持不动？',
+  'question.passEnd.numbers': '第 {pass} 趟已经比较完每一对相邻元素。排序会再进行一趟，' +
+    '还是因为数字已经排好序而停止？',
+  'question.passEnd.names': '第 {pass} 趟已经比较完每一对相邻元素。排序会再进行一趟，' +
+    '还是因为名字已经排好序而停止？',
+  'verdict.right': '正确。{sentence}目前答对：{tally}。',
+  'verdict.wrong': '不对，你的回答是“{given}”。{sentence}目前答对：{tally}。',
+  'given.exchange': '交换它们',
+  'given.leave': '保持不动',
+  'given.another': '再进行一趟',
+  'given.stop': '停止',
+  'tally': '{right}/{all}',
+  'tally.line': '目前答对：{all}（比较 {comparisons}，每趟结束 {passEnds}）',
+  'undo.offer': { other: '已重新开始：丢弃了 {count} 个回答。' },
+  'undo.offer.data': { other: '已换成新数据：丢弃了 {count} 个回答。' },
+
+  'summary.tally': '你判断正确的步骤：{all}，其中比较 {comparisons}，每趟结束 {passEnds}。',
+  'summary.expected.comparisons': '比较次数：你预计 {guess}，实际为 {made}。',
+  'summary.expected.exchanges': '交换次数：你预计 {guess}，实际为 {made}。',
+  'summary.expected.passes': '趟数：你预计 {guess}，实际为 {made}。',
+  'summary.allRight': '你每一步都判断正确。',
+  'summary.someWrong': '判断错误的步骤（点开一步即可观看）：',
+  'summary.step.comparison': '第 {number} 步：第 {pass} 趟，位置 {left} 和 {right}',
+  'summary.step.passEnd': '第 {number} 步：第 {pass} 趟结束',
+  'summary.lesson': '这组数据说明：{lesson}',
+  'run.youSaid': '{sentence}你的回答是“{given}”。',
+
+  'picture.numbers': '数字：{items}。',
+  'picture.names': '名字：{items}。',
+  'picture.compared': '正在比较：位置 {left} 和 {right}。',
+  'picture.asked': '待判断：位置 {left} 和 {right}。',
+  'picture.settled': '已在最终位置：位置 {from} 到 {to}。',
+};
