@@ -24,8 +24,7 @@ export default {
   'data.case': 'أو اختر بيانات تُعلّم شيئًا',
 
   'case.program': 'بيانات البرنامج نفسه',
-  'case.program.watchFor': 'القائمتان اللتان يرتّبهما bubble-demo نفسه ويطبعهما.',
-  'case.program.lesson': 'القائمتان اللتان يرتّبهما bubble-demo نفسه ويطبعهما.',
+  'case.program.note': 'القائمتان اللتان يرتّبهما bubble-demo نفسه ويطبعهما.',
   'case.sorted': 'أعداد مرتبة سلفًا',
   'case.sorted.watchFor': 'الأعداد مرتبة سلفًا: راقب هل يظهر زوج في غير ترتيبه، ومتى يمكن أن ' +
     'يتوقف الترتيب.',
@@ -65,8 +64,7 @@ export default {
   'case.nine-bytes.lesson': 'يملأ الاسم المكوَّن من تسعة بايتات خانته كلها إلا البايت الأخير، ' +
     'وهو الصفر الذي ينهي الاسم؛ فصفر valentin يأتي قبل الحرف a في valentina.',
   'case.own': 'بياناتك أنت',
-  'case.own.watchFor': 'البيانات التي كتبتها.',
-  'case.own.lesson': 'البيانات التي كتبتها.',
+  'case.own.note': 'البيانات التي كتبتها.',
 
   'watch.heading': 'شاهد الترتيب أو احكم عليه',
   'which.legend': 'رتّب',

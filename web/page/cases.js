@@ -30,11 +30,23 @@ export function dataSetOf(chosen) {
   return null;
 }
 
-// The case that texts typed by the learner stand for: the case chosen, while they are still its
-// data, or else the learner's own.
-export function caseOfTexts(texts, chosenId, cases) {
-  const chosen = cases.find((one) => one.id === chosenId);
-  const still = chosen && ['numbers', 'names'].every((which) =>
-    chosen[which] === undefined || chosen[which] === texts[which]);
-  return still ? chosenId : 'own';
+// Whether the case teaches something, with a note of what to watch for and a lesson; the
+// program's data and the learner's own have a plain note.
+export function teaches(id) {
+  return teachingCases.some((one) => one.id === id);
+}
+
+// The case of each data set once the texts are typed: the case it had, while the text is still
+// that case's data, or else the learner's own.
+export function casesOfTexts(texts, current, cases) {
+  return Object.fromEntries(['numbers', 'names'].map((which) => {
+    const had = cases.find((one) => one.id === current[which]);
+    return [which, had && had[which] === texts[which] ? had.id : 'own'];
+  }));
+}
+
+// The case of each data set once a case is chosen: the chosen one for each data set it sets.
+export function casesWithChosen(chosen, current) {
+  return Object.fromEntries(['numbers', 'names'].map((which) =>
+    [which, chosen[which] === undefined ? current[which] : chosen.id]));
 }

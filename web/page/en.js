@@ -21,8 +21,7 @@ export default {
   'data.case': 'Or choose data that teach something',
 
   'case.program': 'The program\'s own data',
-  'case.program.watchFor': 'The lists that bubble-demo itself sorts and prints.',
-  'case.program.lesson': 'The lists that bubble-demo itself sorts and prints.',
+  'case.program.note': 'The lists that bubble-demo itself sorts and prints.',
   'case.sorted': 'Numbers already sorted',
   'case.sorted.watchFor': 'Already in order: watch for a pair out of order, and for when the sort ' +
     'may stop.',
@@ -63,8 +62,7 @@ export default {
   'case.nine-bytes.lesson': 'A name of nine bytes fills its slot but for the last byte, the zero ' +
     'that ends it; valentin\'s zero comes before valentina\'s a.',
   'case.own': 'Your own data',
-  'case.own.watchFor': 'The data you typed.',
-  'case.own.lesson': 'The data you typed.',
+  'case.own.note': 'The data you typed.',
 
   'watch.heading': 'Watch the sort, or judge it',
   'which.legend': 'Sort',

@@ -22,8 +22,7 @@ export default {
   'data.case': 'O elige datos que enseñan algo',
 
   'case.program': 'Los datos del propio programa',
-  'case.program.watchFor': 'Las listas que el propio bubble-demo ordena e imprime.',
-  'case.program.lesson': 'Las listas que el propio bubble-demo ordena e imprime.',
+  'case.program.note': 'Las listas que el propio bubble-demo ordena e imprime.',
   'case.sorted': 'Números ya ordenados',
   'case.sorted.watchFor': 'Ya están en orden: fíjate en si aparece algún par desordenado y en ' +
     'cuándo puede detenerse el ordenamiento.',
@@ -66,8 +65,7 @@ export default {
   'case.nine-bytes.lesson': 'Un nombre de nueve bytes llena su casilla salvo el último byte, el ' +
     'cero que lo termina; el cero de valentin va antes que la a de valentina.',
   'case.own': 'Tus propios datos',
-  'case.own.watchFor': 'Los datos que escribiste.',
-  'case.own.lesson': 'Los datos que escribiste.',
+  'case.own.note': 'Los datos que escribiste.',
 
   'watch.heading': 'Observa el ordenamiento o júzgalo',
   'which.legend': 'Ordenar',

@@ -1,7 +1,7 @@
 // Turns what the learner does (keys, clicks, taps, the fields and the list of cases) into the
 // session's transitions, and draws each state that comes of them. It holds the one state of the
 // page; nothing else changes it.
-import { caseOfTexts, dataSetOf, textsOf } from './cases.js';
+import { casesOfTexts, casesWithChosen, dataSetOf, textsOf } from './cases.js';
 import { languageTagged, languages, wordsIn } from './languages.js';
 import { sayStill } from './paint.js';
 import { sceneOf } from './scene.js';
@@ -28,8 +28,9 @@ const buttons = {
   sound: session.toggleSound,
 };
 
-// The button that each key presses, wherever the focus is, in each mode. A key held down presses
-// it once: an answer is given once, and the next question waits for a key of its own.
+// The button that each key presses, wherever the focus is, in each mode. A key held down presses it
+// again and again, as the keyboard repeats it: the steps go on, but a step answered is never
+// answered again.
 export const keys = {
   watch: {
     Home: 'first', PageUp: 'previous-pass', ArrowLeft: 'back', ' ': 'play',
@@ -78,7 +79,9 @@ export function startPage({ document, watch, cases, language, paint, player }) {
   const typed = () => ({ numbers: fields.numbers.value, names: fields.names.value });
   const recordedFor = (texts) => JSON.parse(watch(texts.numbers, texts.names));
 
-  let state = session.firstState({ recorded: recordedFor(typed()), texts: typed(), caseId: 'program', language });
+  let state = session.firstState({
+    recorded: recordedFor(typed()), texts: typed(), cases: { numbers: 'program', names: 'program' }, language,
+  });
   let timer = null;
 
   // Plays at the state's speed while the state plays, and not otherwise.
@@ -91,7 +94,7 @@ export function startPage({ document, watch, cases, language, paint, player }) {
 
   function apply(transition, ...values) {
     const before = state;
-    state = transition(state, ...values);
+    state = session.after(state, transition, ...values);
     if (state === before) return;
     // The learner's own action turns the sound on, which is when a browser lets it start.
     if (state.sound.on && !before.sound.on) player.start();
@@ -102,11 +105,11 @@ export function startPage({ document, watch, cases, language, paint, player }) {
     if (heard !== null) player.play(tonesOf(session.runShown(state), heard), state.sound.volume);
   }
 
-  // Sorts the texts; where they break the C++'s rules, the first bad field takes the focus with
-  // the bad part selected, and everything typed stays.
-  function sortTexts(texts, caseId) {
+  // Sorts the texts, each data set of the case given; where they break the C++'s rules, the first
+  // bad field takes the focus with the bad part selected, and everything typed stays.
+  function sortTexts(texts, casesOfData) {
     const recorded = recordedFor(texts);
-    apply(session.dataSorted, { recorded, texts, caseId });
+    apply(session.dataSorted, { recorded, texts, cases: casesOfData });
     const bad = session.dataSets.find((which) => 'error' in recorded[which]);
     if (bad) {
       const field = fields[bad];
@@ -138,14 +141,16 @@ export function startPage({ document, watch, cases, language, paint, player }) {
 
   byId('data').addEventListener('submit', (event) => {
     event.preventDefault();
-    sortTexts(typed(), caseOfTexts(typed(), state.caseId, cases));
+    sortTexts(typed(), casesOfTexts(typed(), state.cases, cases));
   });
   caseList.addEventListener('change', () => {
     const chosen = cases.find((one) => one.id === caseList.value);
     if (!chosen) return;
     const texts = textsOf(chosen, typed());
     for (const [which, field] of Object.entries(fields)) field.value = texts[which];
-    if (sortTexts(texts, chosen.id) && dataSetOf(chosen)) apply(session.chooseWhich, dataSetOf(chosen));
+    if (sortTexts(texts, casesWithChosen(chosen, state.cases)) && dataSetOf(chosen)) {
+      apply(session.chooseWhich, dataSetOf(chosen));
+    }
   });
   for (const radio of document.querySelectorAll('input[name="which"]')) {
     radio.addEventListener('change', () => apply(session.chooseWhich, radio.value));
@@ -175,7 +180,7 @@ export function startPage({ document, watch, cases, language, paint, player }) {
     const id = modeKeys[event.key] ?? modeKeys[event.key.toLowerCase()];
     if (!id || keptByFocus(event.target, event.key)) return;
     event.preventDefault();
-    if (!event.repeat) apply(buttons[id]);
+    apply(buttons[id]);
   });
 
   paint(sceneOf(state, wordsIn(state.language)));

@@ -70,7 +70,7 @@ function namesDrawn(document, names, slotWord) {
     row.append(label);
     for (const byte of item.bytes) {
       const classes = [byte.zero ? 'zero' : '', byte.deciding ? 'deciding' : ''].filter(Boolean);
-      row.append(elementOf(document, 'td', classes.join(' '), byte.shown));
+      row.append(elementOf(document, 'td', classes.join(' '), byte.text));
     }
     body.append(row);
   }
@@ -104,8 +104,8 @@ export function painterOf(document) {
       byId(`${which}-error`).textContent = error?.error ?? '';
     }
     const cases = byId('case');
-    cases.querySelector('option[value="own"]').hidden = scene.caseId !== 'own';
-    cases.value = scene.caseId;
+    cases.querySelector('option[value="own"]').hidden = scene.caseOf !== 'own';
+    cases.value = scene.caseOf;
     byId('case-note').textContent = scene.caseNote;
   }
 
@@ -113,9 +113,8 @@ export function painterOf(document) {
     for (const radio of document.querySelectorAll('input[name="which"]')) radio.checked = radio.value === scene.which;
     for (const radio of document.querySelectorAll('input[name="mode"]')) radio.checked = radio.value === scene.mode;
     byId('expect').hidden = scene.expect.hidden;
-    for (const what of ['comparisons', 'exchanges', 'passes']) {
-      const field = byId(`expect-${what}`);
-      const value = scene.expect.values[what] ?? '';
+    for (const field of byId('expect').querySelectorAll('input')) {
+      const value = scene.expect.values[field.id.replace('expect-', '')] ?? '';
       if (field.value !== value) field.value = value;
     }
     byId('steps').hidden = scene.watchControls.hidden;
@@ -129,9 +128,9 @@ export function painterOf(document) {
     volume.value = String(Math.round(scene.sound.volume * 100));
     volume.setAttribute('aria-valuetext', scene.sound.said);
     byId('answers').hidden = scene.judgeButtons.hidden;
-    for (const button of judgeButtons) button.hidden = !scene.judgeButtons.shown.includes(button.id);
-    byId('undo').hidden = scene.undo === '';
-    byId('undo-offer').textContent = scene.undo;
+    for (const button of judgeButtons) button.hidden = !scene.judgeButtons.visible.includes(button.id);
+    byId('undo-offer').hidden = scene.undoOffer === '';
+    byId('undo-offer-text').textContent = scene.undoOffer;
   }
 
   function paintStep(scene) {
@@ -181,19 +180,23 @@ export function painterOf(document) {
     byId('report-wait').hidden = scene.report !== null;
   }
 
-  // A keyboard user keeps their place: where the control with the focus goes, the focus moves to
-  // the first of the judging's buttons that stays, or, when the last answer brings the results,
-  // to their heading; a judged step's button, drawn anew, keeps it.
+  // A keyboard user keeps their place: when the last answer brings the results, the focus goes to
+  // their heading; back from a step opened there, to that step's button; a judged step's button,
+  // drawn anew, keeps it; and where the control with the focus goes, the focus goes to the
+  // scene's fallback.
   function keepFocus(scene, focused) {
     if (!focused || focused === document.body) return;
+    const stepButton = (number) => document.querySelector(`#summary-wrong [data-step="${number}"]`);
     const wasAnswering = byId('answers').contains(focused);
+    const closed = painted?.summary?.wrong.find((step) => step.opened);
     if (wasAnswering && painted?.summary === null && scene.summary !== null) {
       byId('summary-heading').focus();
     } else if (focused.dataset.step && !focused.isConnected) {
-      document.querySelector(`#summary-wrong [data-step="${focused.dataset.step}"]`)?.focus();
+      stepButton(focused.dataset.step)?.focus();
+    } else if (focused.id === 'back-to-results' && closed) {
+      stepButton(closed.number)?.focus();
     } else if (!focused.isConnected || focused.closest('[hidden]')) {
-      const stays = scene.judgeButtons.shown[0];
-      if (stays) byId(stays).focus();
+      byId(scene.focusFallback)?.focus();
     }
   }
 

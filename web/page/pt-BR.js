@@ -22,8 +22,7 @@ export default {
   'data.case': 'Ou escolha dados que ensinam algo',
 
   'case.program': 'Os dados do próprio programa',
-  'case.program.watchFor': 'As listas que o próprio bubble-demo ordena e imprime.',
-  'case.program.lesson': 'As listas que o próprio bubble-demo ordena e imprime.',
+  'case.program.note': 'As listas que o próprio bubble-demo ordena e imprime.',
   'case.sorted': 'Números já ordenados',
   'case.sorted.watchFor': 'Já estão em ordem: observe se aparece algum par fora de ordem e ' +
     'quando a ordenação pode parar.',
@@ -66,8 +65,7 @@ export default {
   'case.nine-bytes.lesson': 'Um nome de nove bytes ocupa todo o seu compartimento, menos o ' +
     'último byte, o zero que o termina; o zero de valentin vem antes do a de valentina.',
   'case.own': 'Seus próprios dados',
-  'case.own.watchFor': 'Os dados que você digitou.',
-  'case.own.lesson': 'Os dados que você digitou.',
+  'case.own.note': 'Os dados que você digitou.',
 
   'watch.heading': 'Acompanhe a ordenação ou julgue-a',
   'which.legend': 'Ordenar',

@@ -2,8 +2,9 @@
 // learner goes, and nothing else. paint.js writes a scene onto the page and reads nothing else,
 // so that a scene holds all that a state lets the page show: while a step is asked, the scene is
 // drawn from the steps before it alone.
+import { teaches } from './cases.js';
 import {
-  comparedAt, itemSaid, lastStep, lineAsked, lineShown, questionOf, sentenceOf, stepNumbered,
+  choicesFor, comparedAt, itemSaid, lastStep, lineAsked, lineShown, questionOf, sentenceOf, stepNumbered,
 } from './model.js';
 import { dataSets, expectations, judgedToEnd, judgingShown, runShown } from './session.js';
 import { listOf, percent, said } from './words.js';
@@ -54,7 +55,7 @@ function pictureOf(run, shown, askedStep, words) {
     names: items.map((item) => ({
       ...item,
       bytes: state.list[item.index].map((byte, at) => ({
-        shown: byteShown(byte),
+        text: byteShown(byte),
         zero: byte === 0,
         deciding: item.compared && at === compared.byte,
       })),
@@ -96,7 +97,7 @@ function verdictOf(run, given, answers, words) {
   const sentence = sentenceOf(run, given.number);
   const tally = tallyOf(answers, words);
   return given.right ? words.say('verdict.right', { sentence, tally })
-                     : words.say('verdict.wrong', { sentence, tally, given: said(`given.${given.given}`) });
+                     : words.say('verdict.wrong', { sentence, tally, given: said(`given.${given.choice}`) });
 }
 
 // The list of the run, a sentence a step: all of it while watching, and only the steps on show
@@ -107,13 +108,13 @@ function runListOf(run, upTo, answers, words) {
   for (let number = 0; number <= upTo; ++number) {
     const sentence = sentenceOf(run, number);
     const given = wrong.get(number);
-    items.push(words.say(given ? said('run.youSaid', { sentence, given: said(`given.${given.given}`) })
+    items.push(words.say(given ? said('run.youSaid', { sentence, given: said(`given.${given.choice}`) })
                                : sentence));
   }
   return items;
 }
 
-function summaryOf(state, run, judging, words) {
+function summaryOf(caseOf, run, judging, words) {
   const last = run.states[lastStep(run)];
   const tallies = talliesOf(judging.answers, words);
   const wrong = judging.answers.filter((given) => !given.right).map((given) => {
@@ -131,7 +132,7 @@ function summaryOf(state, run, judging, words) {
       words.say(`summary.expected.${what}`, { guess: judging.expected[what], made: last[what] })),
     intro: words.say(wrong.length === 0 ? 'summary.allRight' : 'summary.someWrong'),
     wrong,
-    lesson: words.say('summary.lesson', { lesson: said(`case.${state.caseId}.lesson`) }),
+    lesson: teaches(caseOf) ? words.say('summary.lesson', { lesson: said(`case.${caseOf}.lesson`) }) : '',
   };
 }
 
@@ -153,15 +154,15 @@ export function sceneOf(state, words) {
     sentence = verdictOf(run, judging.answers.at(-1), judging.answers, words);
   } else sentence = words.say(sentenceOf(run, shown));
 
-  let answersShown = [];
-  if (asking) answersShown = askedStep.kind === 'passEnd' ? ['another', 'stop'] : ['exchange', 'leave'];
   const judgeButtons = [
-    ...answersShown.map((given) => answerButtons[given]),
+    ...(asking ? choicesFor(askedStep).map((choice) => answerButtons[choice]) : []),
     ...(inJudging && !asking && !done ? ['next-step'] : []),
-    ...(inJudging ? ['judge-again'] : []),
-    ...(state.undo ? ['undo'] : []),
     ...(opened !== null ? ['back-to-results'] : []),
+    ...(inJudging ? ['judge-again'] : []),
   ];
+  const caseOf = state.cases[state.which];
+  let noteKey = `case.${caseOf}.note`;
+  if (teaches(caseOf)) noteKey = `case.${caseOf}.${inJudging ? 'watchFor' : 'lesson'}`;
 
   const reportReady = !inJudging || dataSets.every((which) => judgedToEnd(state, which));
   const standing = run.states[shown];
@@ -170,8 +171,8 @@ export function sceneOf(state, words) {
     texts: state.texts,
     rules: Object.fromEntries(dataSets.map((which) => [which, words.say(`data.${which}`, { rule: state.rules[which] })])),
     errors: state.errors,
-    caseId: state.caseId,
-    caseNote: words.say(`case.${state.caseId}.${inJudging ? 'watchFor' : 'lesson'}`),
+    caseOf,
+    caseNote: words.say(noteKey),
     which: state.which,
     mode: state.mode,
     expect: { hidden: !inJudging || judging.shown > 0, values: judging.expected },
@@ -181,9 +182,11 @@ export function sceneOf(state, words) {
     },
     speed: { value: state.speed, said: words.say('speed.said', { count: state.speed }) },
     sound: { on: state.sound.on, volume: state.sound.volume, said: words.say(percent(state.sound.volume)) },
-    judgeButtons: { hidden: !inJudging, shown: judgeButtons },
-    undo: state.undo ? words.say(state.undo.reason === 'data' ? 'undo.offer.data' : 'undo.offer',
-                                 { count: state.undo.dropped }) : '',
+    judgeButtons: { hidden: !inJudging, visible: judgeButtons },
+    // Where the focus goes when the control that had it goes.
+    focusFallback: inJudging ? judgeButtons[0] : 'forward',
+    undoOffer: state.undo ? words.say(state.undo.reason === 'data' ? 'undo.offer.data' : 'undo.offer',
+                                      { count: state.undo.dropped }) : '',
     sentence,
     tally: inJudging ? words.say('tally.line', talliesOf(judging.answers, words)) : '',
     counters: {
@@ -194,7 +197,7 @@ export function sceneOf(state, words) {
     },
     picture: pictureOf(run, shown, askedStep, words),
     loopLine: asking ? lineAsked(run, askedStep.number) : lineShown(run, shown),
-    summary: done ? summaryOf(state, run, judging, words) : null,
+    summary: done ? summaryOf(caseOf, run, judging, words) : null,
     run: {
       items: runListOf(run, inJudging && !done ? judging.shown : lastStep(run),
                        inJudging ? judging.answers : [], words),

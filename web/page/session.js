@@ -21,10 +21,10 @@ function freshJudging(expected = {}) {
 
 // The first state, from what the C++ recorded for the page's first data (which must be good),
 // in the language with the tag given (languages.js).
-export function firstState({ recorded, texts, caseId, language = 'en' }) {
+export function firstState({ recorded, texts, cases, language = 'en' }) {
   return {
     ...withRuns(recorded, texts),
-    caseId,
+    cases,
     language,
     errors: { numbers: null, names: null },
     which: 'numbers',
@@ -65,16 +65,17 @@ function answersGiven(state) {
   return dataSets.reduce((count, which) => count + state.judging[which].answers.length, 0);
 }
 
-// `after`, with a way back to `before` where it drops answers that `before` holds: a stray key or
+// `changed`, with a way back to `before` where it drops answers that `before` holds: a stray key or
 // click loses no work that one more cannot bring back.
-function keepingUndo(before, after, reason) {
-  const dropped = answersGiven(before) - answersGiven(after);
-  return dropped > 0 ? { ...after, undo: { before, dropped, reason } } : after;
+function keepingUndo(before, changed, reason) {
+  const dropped = answersGiven(before) - answersGiven(changed);
+  return dropped > 0 ? { ...changed, undo: { before, dropped, reason } } : changed;
 }
 
-// What the C++ recorded for the texts of the two fields. Bad data leave the runs on show and say
-// what is wrong; data the same as those on show change nothing; new data start every run anew.
-export function dataSorted(state, { recorded, texts, caseId }) {
+// What the C++ recorded for the texts of the two fields, and the case of each data set
+// (cases.js). Bad data leave the runs on show and say what is wrong; data the same as those on
+// show change nothing; new data start every run anew.
+export function dataSorted(state, { recorded, texts, cases }) {
   const errors = Object.fromEntries(dataSets.map((which) => {
     const run = recorded[which];
     return [which, 'error' in run ? { error: run.error, from: run.from, to: run.to } : null];
@@ -82,10 +83,11 @@ export function dataSorted(state, { recorded, texts, caseId }) {
   if (dataSets.some((which) => errors[which])) return { ...state, errors };
   const same = dataSets.every((which) => texts[which] === state.texts[which]);
   if (same) {
-    if (caseId === state.caseId && dataSets.every((which) => !state.errors[which])) return state;
-    return { ...state, errors, caseId };
+    const sameCases = dataSets.every((which) => cases[which] === state.cases[which]);
+    if (sameCases && dataSets.every((which) => !state.errors[which])) return state;
+    return { ...state, errors, cases };
   }
-  return keepingUndo(state, { ...state, ...withRuns(recorded, texts), errors, caseId, undo: null }, 'data');
+  return keepingUndo(state, { ...state, ...withRuns(recorded, texts), errors, cases, undo: null }, 'data');
 }
 
 export function chooseWhich(state, which) {
@@ -160,21 +162,18 @@ function withJudging(state, judging) {
   return { ...state, judging: { ...state.judging, [state.which]: judging } };
 }
 
-// The learner's answer about the step asked. Each step is answered once: an answer that comes
-// when no step is asked, or that does not fit the step, changes nothing.
-export function answer(state, given) {
+// The learner's answer about the step asked, one of choicesFor(step). Each step is answered once:
+// an answer that comes when no step is asked, or that does not fit the step, changes nothing.
+export function answer(state, choice) {
   const judging = judgingShown(state);
   const run = runShown(state);
   if (state.mode !== 'judge' || !judging.asking || judging.shown === lastStep(run)) return state;
   const step = stepNumbered(run, judging.shown + 1);
-  if (!choicesFor(step).includes(given)) return state;
-  const answered = { number: step.number, kind: step.kind, given, right: given === truthOf(step) };
-  return {
-    ...withJudging(state, {
-      ...judging, shown: step.number, asking: false, answers: [...judging.answers, answered],
-    }),
-    undo: null,
-  };
+  if (!choicesFor(step).includes(choice)) return state;
+  const answered = { number: step.number, kind: step.kind, choice, right: choice === truthOf(step) };
+  return withJudging(state, {
+    ...judging, shown: step.number, asking: false, answers: [...judging.answers, answered],
+  });
 }
 
 // Asks about the step after the one last shown.
@@ -196,6 +195,15 @@ export function startAgain(state) {
 
 export function undo(state) {
   return state.undo ? state.undo.before : state;
+}
+
+// The state that a transition gives, as the learner meets it: the offer to undo what dropped
+// answers lasts until the learner does anything else, so that a later stray key cannot bring
+// back old data over new.
+export function after(state, transition, ...values) {
+  const given = transition(state, ...values);
+  if (given === state || transition === undo || given.undo !== state.undo || state.undo === null) return given;
+  return { ...given, undo: null };
 }
 
 // Opens a step judged wrongly, once every step is judged, to watch it; the results stay.

@@ -20,8 +20,7 @@ export default {
   'data.case': '或者选一组能说明问题的数据',
 
   'case.program': '程序自带的数据',
-  'case.program.watchFor': 'bubble-demo 程序自己排序并打印的两组数据。',
-  'case.program.lesson': 'bubble-demo 程序自己排序并打印的两组数据。',
+  'case.program.note': 'bubble-demo 程序自己排序并打印的两组数据。',
   'case.sorted': '已排好序的数字',
   'case.sorted.watchFor': '已经排好序：留意有没有顺序不对的一对，以及排序什么时候可以停止。',
   'case.sorted.lesson': '已经排好序：第一趟找不到顺序不对的相邻元素，所以第一趟也就是最后一趟。',
@@ -55,8 +54,7 @@ export default {
   'case.nine-bytes.lesson': '九个字节的名字占满了它的槽位，' +
     '只留下最后一个字节给标志名字结束的零；valentin 的零排在 valentina 的 a 之前。',
   'case.own': '你自己的数据',
-  'case.own.watchFor': '你输入的数据。',
-  'case.own.lesson': '你输入的数据。',
+  'case.own.note': '你输入的数据。',
 
   'watch.heading': '观看排序，或者亲自判断',
   'which.legend': '排序对象',

@@ -19,7 +19,7 @@ import { dirname, join, resolve as resolvePath } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openPage } from './chromium.mjs';
 import { launchEngine, limits } from './engines.mjs';
-import { alteredFrom, bubbleSort } from './rules/runs.mjs';
+import { alteredFrom, bubbleSort, program } from './rules/runs.mjs';
 
 const engine = process.env.ENGINE ?? 'chromium';
 const cannot = limits[engine];
@@ -29,10 +29,17 @@ const pagePath = resolvePath(process.env.PAGE);
 const axeSource = readFileSync(join(source, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
 const expectedReport = readFileSync(join(source, 'tests/expected_report.txt'), 'utf8');
 
-// No test waits without end, however it is run: each has a time limit of its own.
+// No test waits without end, however it is run: each has a time limit of its own. The tests
+// that ran are counted, so that a run of only some of them does not hold the limits to account.
 const timeout = 180000;
+let declared = 0;
+let ran = 0;
 function pageTest(name, fn) {
-  test(name, { timeout }, fn);
+  ++declared;
+  test(name, { timeout }, (t) => {
+    ++ran;
+    return fn(t);
+  });
 }
 
 // Skips the test where the engine cannot give it `what`, saying why; the limits that no test
@@ -68,6 +75,7 @@ before(async () => {
 
 after(async () => {
   await browser.close();
+  if (ran < declared) return;
   const unmet = Object.keys(cannot).filter((what) => !limitsMet.has(what));
   assert.deepEqual(unmet, [], `engines.mjs names limits of ${engine} that no test met`);
 });
@@ -276,27 +284,37 @@ function drawn() {
       deciding: [...document.querySelectorAll('#picture .deciding')].map((cell) =>
         `${cell.parentElement.sectionRowIndex}:${cell.cellIndex - 1}:${cell.textContent}`),
       lit: [...document.querySelectorAll('#code .at-work')].map((line) => line.textContent.trim()),
-      buttons: [...document.querySelectorAll('#answers button, #steps button, #undo button')]
+      buttons: [...document.querySelectorAll('#answers button, #steps button, #undo-offer button')]
         .filter(visible).map((button) => button.id),
       report: visible(document.getElementById('report')),
       reportWaits: visible(document.getElementById('report-wait')),
       summary: visible(document.getElementById('summary')),
+      legend: [...document.querySelectorAll('figcaption .key')].filter(visible).length,
+      focus: document.activeElement.id || document.activeElement.textContent.trim(),
+      openedStep: document.querySelector('#summary-wrong [aria-current="step"]')?.textContent ?? null,
     };
   });
 }
 
 const watchButtons = ['first', 'previous-pass', 'back', 'play', 'forward', 'next-pass', 'last'];
 
+// The keys that judge the program's numbers to the end, wrongly at the steps given.
+function judgedKeys(wrongAt) {
+  return rightKeys('numbers', program.numbers).flatMap((key, index) =>
+    [...(index > 0 ? ['n'] : []), wrongAt.includes(index + 1) ? otherKey[key] : key]);
+}
+
 // Each row: keys pressed from the page as it opens, and what the drawing then shows.
 const drawings = [
   { name: 'watching the third step, an exchange', keys: ['ArrowRight', 'ArrowRight', 'ArrowRight'],
     shows: { compared: [2, 3], moved: [2, 3], asked: [], settled: [], tags: [], lit: ['exchange(left);'],
-             buttons: watchButtons, report: true, reportWaits: false } },
+             buttons: watchButtons, report: true, reportWaits: false, legend: 2 } },
   { name: 'watching the end of the first pass', keys: ['PageDown'],
     shows: { compared: [], moved: [], settled: [4], lit: ['watch.pass_ended(exchanges);'], report: true } },
   { name: 'judging, asked about the third step', keys: ['judge', 'e', 'n', 'l', 'n'],
     shows: { compared: [], moved: [], asked: [2, 3], lit: ['const bool must_exchange = out_of_order(left);'],
-             buttons: ['answer-exchange', 'answer-leave', 'judge-again'], report: false, reportWaits: true } },
+             buttons: ['answer-exchange', 'answer-leave', 'judge-again'], report: false, reportWaits: true,
+             legend: 3 } },
   { name: 'judging, the third step answered', keys: ['judge', 'e', 'n', 'l', 'n', 'e'],
     shows: { compared: [2, 3], moved: [2, 3], asked: [], lit: ['exchange(left);'],
              buttons: ['next-step', 'judge-again'], report: false, reportWaits: true } },
@@ -305,6 +323,15 @@ const drawings = [
              buttons: ['answer-another', 'answer-stop', 'judge-again'] } },
   { name: 'judging started again', keys: ['judge', 'e', 'n', 'Home'],
     shows: { asked: [0, 1], buttons: ['answer-exchange', 'answer-leave', 'judge-again', 'undo-button'] } },
+  { name: 'every step judged, the results in focus', keys: ['judge', 'tab:#answer-exchange', ...judgedKeys([])],
+    shows: { summary: true, focus: 'summary-heading', buttons: ['judge-again'], legend: 3 } },
+  { name: 'a step judged wrongly, opened from the results',
+    keys: ['judge', ...judgedKeys([1]), 'tab:#summary-wrong button', 'Enter'],
+    shows: { openedStep: 'Step 1: pass 1, positions 0 and 1', focus: 'Step 1: pass 1, positions 0 and 1',
+             compared: [0, 1], buttons: ['back-to-results', 'judge-again'] } },
+  { name: 'back from a step opened, to its place in the results',
+    keys: ['judge', ...judgedKeys([1]), 'tab:#summary-wrong button', 'Enter', 'Escape'],
+    shows: { openedStep: null, focus: 'Step 1: pass 1, positions 0 and 1', compared: [], buttons: ['judge-again'] } },
   { name: 'equal numbers, told apart', keys: ['case:equal'],
     shows: { tags: ['a', 'a', 'b', 'b'] } },
   { name: 'names compared at their fourth byte', keys: ['names', 'ArrowRight', 'ArrowRight', 'ArrowRight'],
@@ -318,6 +345,7 @@ for (const { name, keys, shows } of drawings) {
       if (key === 'judge') await judgeByKeyboard();
       else if (key === 'names') await chooseNames();
       else if (key.startsWith('case:')) await page.select('#case', key.slice(5));
+      else if (key.startsWith('tab:')) await tabTo(key.slice(4));
       else await press(key);
     }
     const now = await drawn();
@@ -466,7 +494,7 @@ async function throughStates(look, width) {
   await press('n');
   await screenshot('judge', width);
   await look('numbers judged up to the third question');
-  const keys = rightKeys('numbers', '7 3 9 4 2');
+  const keys = rightKeys('numbers', program.numbers);
   await press('Home');
   await judgeSteps(keys.map((key, index) => (index === 2 ? otherKey[key] : key)));
   await screenshot('judged', width);
@@ -520,11 +548,11 @@ for (const which of ['numbers', 'names']) {
 
 pageTest('the report waits until both data sets are judged to the end', async () => {
   await judgeByKeyboard();
-  await judgeSteps(rightKeys('numbers', '7 3 9 4 2'));
+  await judgeSteps(rightKeys('numbers', program.numbers));
   const once = await drawn();
   assert.deepEqual([once.report, once.reportWaits], [false, true], 'the names are not judged yet');
   await chooseNames();
-  await judgeSteps(rightKeys('names', 'joe mary frank martha bill'));
+  await judgeSteps(rightKeys('names', program.names));
   const both = await drawn();
   assert.deepEqual([both.report, both.reportWaits], [true, false]);
   assert.equal(await page.$eval('#report', (report) => report.textContent), expectedReport);
@@ -668,7 +696,7 @@ for (const wrong of wrongAnswers) {
 }
 
 pageTest('every step judged wrongly opens in turn, and Escape goes back to the results', async () => {
-  const keys = rightKeys('numbers', '7 3 9 4 2');
+  const keys = rightKeys('numbers', program.numbers);
   const wrongAt = [2, 5, 13];
   await judgeByKeyboard();
   await judgeSteps(keys.map((key, index) => (wrongAt.includes(index + 1) ? otherKey[key] : key)));
@@ -743,6 +771,13 @@ pageTest('after an answer or the next step, by key or by button, the focus stays
   assert.equal((await shown()).step, '3', 'three answers for three presses that answer');
 });
 
+pageTest('a key held down while watching steps on, as the keyboard repeats it', async () => {
+  await tabTo('#first');
+  for (let n = 0; n < 4; ++n) await page.keyboard.down('ArrowRight');
+  await page.keyboard.up('ArrowRight');
+  assert.equal((await shown()).step, '4 of 25');
+});
+
 pageTest('a key held down answers one question only', async () => {
   await judgeByKeyboard();
   for (const key of ['e', 'Enter']) {
@@ -762,7 +797,7 @@ pageTest('no stray key loses the learner\'s work: Start again by Home is undone 
   await tabTo('pre:has(#code)');
   await press('Home');
   assert.match(await page.$eval('#tally', (tally) => tally.textContent), /^Right so far: 0 of 0/);
-  assert.equal(await page.$eval('#undo-offer', (offer) => offer.textContent), 'Started again: 3 answers dropped.');
+  assert.equal(await page.$eval('#undo-offer-text', (offer) => offer.textContent), 'Started again: 3 answers dropped.');
   await press('u');
   assert.match(await page.$eval('#tally', (tally) => tally.textContent), /^Right so far: 3 of 3/, 'undone');
   await tabTo('#numbers');

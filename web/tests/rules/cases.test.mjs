@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { caseOfTexts, dataSetOf, textsOf } from '../../page/cases.js';
+import { casesOfTexts, casesWithChosen, dataSetOf, textsOf } from '../../page/cases.js';
 import { nameOf, runOf } from '../../page/model.js';
 import { recordedFor, cases, inEnglish, program, source } from './runs.mjs';
 
@@ -84,12 +84,19 @@ test('the README\'s table of cases names each case the page offers, with its dat
   assert.deepEqual(readmeCases(), offered);
 });
 
-test('typed data keep the case chosen while they are its data, and are the learner\'s own otherwise', () => {
-  assert.equal(caseOfTexts({ ...program, numbers: '5 4 3 2 1' }, 'reversed', cases), 'reversed');
-  assert.equal(caseOfTexts({ ...program, numbers: '5 4 3 2 0' }, 'reversed', cases), 'own');
-  assert.equal(caseOfTexts({ numbers: '5 4 3 2 1', names: 'ann' }, 'reversed', cases), 'reversed',
-               'a case of numbers does not mind the names');
-  assert.equal(caseOfTexts({ ...program, names: 'ann' }, 'program', cases), 'own');
-  assert.deepEqual(textsOf(cases.find((one) => one.id === 'capitals'), program),
-                   { numbers: program.numbers, names: 'bob Bob BOB bOb boB' });
+test('typed data keep each data set\'s case while they are its data, and are the learner\'s own otherwise', () => {
+  const reversed = { numbers: 'reversed', names: 'program' };
+  const rows = [
+    [{ ...program, numbers: '5 4 3 2 1' }, reversed, reversed],
+    [{ ...program, numbers: '5 4 3 2 0' }, reversed, { numbers: 'own', names: 'program' }],
+    [{ numbers: '5 4 3 2 1', names: 'ann' }, reversed, { numbers: 'reversed', names: 'own' }],
+    [{ ...program, names: 'ann' }, { numbers: 'program', names: 'program' }, { numbers: 'program', names: 'own' }],
+  ];
+  for (const [texts, had, got] of rows) {
+    assert.deepEqual(casesOfTexts(texts, had, cases), got, `${texts.numbers} / ${texts.names}`);
+  }
+  const capitals = cases.find((one) => one.id === 'capitals');
+  assert.deepEqual(textsOf(capitals, program), { numbers: program.numbers, names: 'bob Bob BOB bOb boB' });
+  assert.deepEqual(casesWithChosen(capitals, reversed), { numbers: 'reversed', names: 'capitals' });
+  assert.deepEqual(casesWithChosen(cases[0], reversed), { numbers: 'program', names: 'program' });
 });

@@ -38,7 +38,8 @@ export const cases = casesWith(program);
 // Every case with the data set it teaches on, the program's own data counting as two.
 export const dataSetsOfCases = cases.flatMap((one) =>
   ['numbers', 'names'].filter((which) => one[which] !== undefined).map((which) => ({
-    name: `${one.id} ${which}`, caseId: one.id, which, texts: { ...program, ...one },
+    name: `${one.id} ${which}`, cases: { numbers: 'program', names: 'program', [which]: one.id }, which,
+    texts: { ...program, ...one },
   })));
 
 export const english = wordsOf(en, 'en');
@@ -97,8 +98,8 @@ export function bubbleSort(which, text) {
 
 // What the C++ recorded, with every step of one data set from step `from` on made otherwise: each
 // comparison exchanging where it left and leaving where it exchanged, each pass's end going on
-// where it stopped and stopping where it went on, a further pass where the run ended, and another
-// report. The steps before `from` stay as they were.
+// where it stopped and stopping where it went on, strncmp deciding at another byte, a further
+// pass where the run ended, and another report. The steps before `from` stay as they were.
 export function alteredFrom(recorded, which, from) {
   const run = recorded[which];
   const steps = run.steps.map((step, index) => {
@@ -106,7 +107,8 @@ export function alteredFrom(recorded, which, from) {
     const list = structuredClone(step.list);
     if ('passExchanges' in step) return { ...step, list, passExchanges: step.passExchanges === 0 ? 1 : 0, settledFrom: 0 };
     [list[step.left], list[step.left + 1]] = [list[step.left + 1], list[step.left]];
-    return { ...step, list, exchanged: !step.exchanged, exchanges: step.exchanges + 1, settledFrom: 0 };
+    const byte = step.byte === undefined ? undefined : (step.byte + 1) % 10;
+    return { ...step, list, byte, exchanged: !step.exchanged, exchanges: step.exchanges + 1, settledFrom: 0 };
   });
   const end = steps.at(-1);
   for (let left = 0; left + 1 < end.list.length; ++left) {

@@ -9,8 +9,8 @@ import { alteredFrom, recordedFor, dataSetsOfCases, english, inEnglish, program,
 
 const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
 
-function startedWith(recorded, texts, caseId = 'program') {
-  return session.firstState({ recorded, texts, caseId });
+function startedWith(recorded, texts, cases = { numbers: 'program', names: 'program' }) {
+  return session.firstState({ recorded, texts, cases });
 }
 
 // Judges the data set on show up to the question about step `number`, every answer right but
@@ -39,9 +39,9 @@ const scene = (state) => sceneOf(state, english);
 
 for (const dataSet of dataSetsOfCases) {
   test(`judging ${dataSet.name}, the page drawn while a step is asked is the same whatever that step and the later ones do`, () => {
-    const { texts, which, caseId } = dataSet;
+    const { texts, which, cases } = dataSet;
     const recorded = recordedFor(texts.numbers, texts.names);
-    const judging = (given) => session.chooseWhich(session.chooseMode(startedWith(given, texts, caseId), 'judge'), which);
+    const judging = (given) => session.chooseWhich(session.chooseMode(startedWith(given, texts, cases), 'judge'), which);
     for (let number = 1; number <= recorded[which].steps.length; ++number) {
       const wrongAt = [1, number - 1];
       const real = scene(askedAt(judging(recorded), number, wrongAt));
@@ -53,7 +53,7 @@ for (const dataSet of dataSetsOfCases) {
 
 test('while judging, a case\'s note says what to watch for; its lesson comes with the results', () => {
   const texts = { ...program, numbers: '5 4 3 2 1' };
-  const state = session.chooseMode(startedWith(recordedFor(texts.numbers, texts.names), texts, 'reversed'), 'judge');
+  const state = session.chooseMode(startedWith(recordedFor(texts.numbers, texts.names), texts, { numbers: 'reversed', names: 'program' }), 'judge');
   const lesson = inEnglish('case.reversed.lesson');
   const asked = scene(askedAt(state, 3));
   assert.equal(asked.caseNote, inEnglish('case.reversed.watchFor'));
@@ -61,6 +61,18 @@ test('while judging, a case\'s note says what to watch for; its lesson comes wit
   const done = scene(judgedToEnd(state));
   assert.ok(done.summary.lesson.includes(lesson), 'the lesson with the results');
   assert.equal(scene(session.chooseMode(state, 'watch')).caseNote, lesson, 'the lesson, watching');
+});
+
+test('a case\'s note and lesson belong to the data set it sets: the other has its own', () => {
+  const texts = { ...program, numbers: '5 4 3 2 1' };
+  const cases = { numbers: 'reversed', names: 'program' };
+  const state = session.chooseMode(startedWith(recordedFor(texts.numbers, texts.names), texts, cases), 'judge');
+  const namesJudged = scene(judgedToEnd(session.chooseWhich(state, 'names')));
+  assert.equal(namesJudged.caseNote, inEnglish('case.program.note'));
+  assert.equal(namesJudged.summary.lesson, '', 'the program\'s own data teach no lesson of their own');
+  assert.ok(!JSON.stringify(namesJudged).includes(inEnglish('case.reversed.lesson')),
+            'the names\' results tell the lesson of the numbers, not yet judged');
+  assert.equal(scene(judgedToEnd(state)).summary.lesson, `What this data shows: ${inEnglish('case.reversed.lesson')}`);
 });
 
 test('while judging, the report waits until both data sets are judged to the end', () => {
@@ -80,7 +92,7 @@ test('the buttons of each moment: the answers that fit the step, then the next s
   const judging = session.chooseMode(watching, 'judge');
   const buttons = (state) => {
     const drawn = scene(state);
-    return drawn.judgeButtons.hidden ? 'watching' : drawn.judgeButtons.shown.join(' ');
+    return drawn.judgeButtons.hidden ? 'watching' : drawn.judgeButtons.visible.join(' ');
   };
   const rows = [
     ['watching', watching, 'watching'],
@@ -88,8 +100,8 @@ test('the buttons of each moment: the answers that fit the step, then the next s
     ['a comparison answered', session.answer(judging, 'exchange'), 'next-step judge-again'],
     ['a pass\'s end asked', askedAt(judging, 5), 'answer-another answer-stop judge-again'],
     ['every step judged', judgedToEnd(judging, [3]), 'judge-again'],
-    ['a judged step opened', session.openJudged(judgedToEnd(judging, [3]), 3), 'judge-again back-to-results'],
-    ['started again', session.startAgain(askedAt(judging, 4)), 'answer-exchange answer-leave judge-again undo'],
+    ['a judged step opened', session.openJudged(judgedToEnd(judging, [3]), 3), 'back-to-results judge-again'],
+    ['started again', session.startAgain(askedAt(judging, 4)), 'answer-exchange answer-leave judge-again'],
   ];
   for (const [name, state, shown] of rows) assert.equal(buttons(state), shown, name);
   assert.equal(scene(watching).watchControls.hidden, false);
@@ -118,21 +130,21 @@ test('the names\' picture shows every byte of each slot and marks where strncmp 
   const recorded = recordedFor(program.numbers, program.names);
   const names = session.chooseWhich(startedWith(recorded, program), 'names');
   const slots = scene(session.showStep(names, 3)).picture.names;
-  assert.deepEqual(slots[0].bytes.map((byte) => byte.shown).join(' '), 'j o e \\0 \\0 \\0 \\0 \\0 \\0 \\0');
+  assert.deepEqual(slots[0].bytes.map((byte) => byte.text).join(' '), 'j o e \\0 \\0 \\0 \\0 \\0 \\0 \\0');
   assert.deepEqual(slots[0].bytes.map((byte) => byte.zero), [false, false, false, true, true, true, true, true, true, true]);
-  const deciding = slots.flatMap((slot) => slot.bytes.map((byte, at) => (byte.deciding ? `${slot.index}:${at}:${byte.shown}` : '')))
+  const deciding = slots.flatMap((slot) => slot.bytes.map((byte, at) => (byte.deciding ? `${slot.index}:${at}:${byte.text}` : '')))
     .filter(Boolean);
   assert.deepEqual(deciding, ['2:3:t', '3:3:y']);
   const asked = scene(askedAt(session.chooseMode(names, 'judge'), 3)).picture.names;
   assert.ok(asked.every((slot) => slot.bytes.every((byte) => !byte.deciding)), 'nothing decided while asked');
   const pastAscii = session.chooseWhich(startedWith(recordedFor('1', 'J\u00f6rg ann'), { numbers: '1', names: 'J\u00f6rg ann' }), 'names');
-  assert.deepEqual(scene(pastAscii).picture.names[0].bytes.slice(0, 3).map((byte) => byte.shown), ['J', 'c3', 'b6'],
+  assert.deepEqual(scene(pastAscii).picture.names[0].bytes.slice(0, 3).map((byte) => byte.text), ['J', 'c3', 'b6'],
                    'a byte past ASCII in hexadecimal');
 });
 
 test('equal numbers carry their letters in the picture; numbers that all differ carry none', () => {
   const texts = { ...program, numbers: '3 1 3 2 1' };
-  const equal = scene(startedWith(recordedFor(texts.numbers, texts.names), texts, 'equal'));
+  const equal = scene(startedWith(recordedFor(texts.numbers, texts.names), texts, { numbers: 'equal', names: 'program' }));
   assert.deepEqual(equal.picture.numbers.map((cell) => cell.tag), ['a', 'a', 'b', '', 'b']);
   const different = scene(startedWith(recordedFor(program.numbers, program.names), program));
   assert.deepEqual(different.picture.numbers.map((cell) => cell.tag), ['', '', '', '', '']);
@@ -199,7 +211,7 @@ test('the line of the loop at work is lit while watching, and while asking only 
 test('the offer to undo says how many answers it brings back', () => {
   const recorded = recordedFor(program.numbers, program.names);
   const judging = session.chooseMode(startedWith(recorded, program), 'judge');
-  assert.equal(scene(session.startAgain(askedAt(judging, 2))).undo, 'Started again: 1 answer dropped.');
-  assert.equal(scene(session.startAgain(askedAt(judging, 8))).undo, 'Started again: 7 answers dropped.');
-  assert.equal(scene(judging).undo, '');
+  assert.equal(scene(session.startAgain(askedAt(judging, 2))).undoOffer, 'Started again: 1 answer dropped.');
+  assert.equal(scene(session.startAgain(askedAt(judging, 8))).undoOffer, 'Started again: 7 answers dropped.');
+  assert.equal(scene(judging).undoOffer, '');
 });

@@ -9,7 +9,7 @@ import { recordedFor, program } from './runs.mjs';
 const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
 
 function startedWith(texts = program) {
-  return session.firstState({ recorded: recordedFor(texts.numbers, texts.names), texts, caseId: 'program' });
+  return session.firstState({ recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'program', names: 'program' } });
 }
 
 function judging(state = startedWith()) {
@@ -89,7 +89,7 @@ test('each step is answered once: a second answer, or one that does not fit the 
 
 test('an answer is right when it is what the C++ run did', () => {
   const state = judged(judging(), 5, [3, 5]);
-  assert.deepEqual(session.judgingShown(state).answers.map((given) => [given.kind, given.given, given.right]), [
+  assert.deepEqual(session.judgingShown(state).answers.map((given) => [given.kind, given.choice, given.right]), [
     ['comparison', 'exchange', true], ['comparison', 'leave', true], ['comparison', 'leave', false],
     ['comparison', 'exchange', true], ['passEnd', 'stop', false],
   ]);
@@ -106,26 +106,40 @@ test('start again drops the answers, says how many, and undo brings them back', 
   assert.equal(session.undo(session.answer(again, 'exchange')).undo, null, 'an answer ends the offer to undo');
 });
 
+test('the offer to undo lasts until the learner does anything else', () => {
+  const again = session.after(judged(judging(), 4), session.startAgain);
+  assert.equal(again.undo.dropped, 4);
+  for (const [name, move] of [['an answer', (state) => session.answer(state, 'exchange')],
+                              ['the other data set', (state) => session.chooseWhich(state, 'names')],
+                              ['watching', (state) => session.chooseMode(state, 'watch')]]) {
+    assert.equal(session.after(again, move).undo, null, `after ${name}`);
+  }
+  assert.equal(session.after(again, session.undo).undo, null, 'undone');
+  assert.equal(session.judgingShown(session.after(again, session.undo)).answers.length, 4, 'undone, the answers are back');
+  const nothing = session.after(again, session.next);
+  assert.equal(nothing, again, 'what changes nothing leaves the offer');
+});
+
 test('new data start every run anew and keep a way back; the same data change nothing', () => {
   const before = judged(judging(), 3);
   const texts = { ...program, numbers: '5 4 3 2 1' };
-  const same = session.dataSorted(before, { recorded: recordedFor(program.numbers, program.names), texts: program, caseId: 'program' });
+  const same = session.dataSorted(before, { recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } });
   assert.equal(same, before, 'Enter in a field with unchanged data');
-  const changed = session.dataSorted(before, { recorded: recordedFor(texts.numbers, texts.names), texts, caseId: 'reversed' });
+  const changed = session.dataSorted(before, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'reversed', names: 'program' } });
   assert.deepEqual(changed.runs.numbers.states[0].list, [5, 4, 3, 2, 1]);
-  assert.deepEqual([changed.undo.dropped, changed.undo.reason, changed.caseId], [3, 'data', 'reversed']);
+  assert.deepEqual([changed.undo.dropped, changed.undo.reason, changed.cases.numbers], [3, 'data', 'reversed']);
   assert.equal(session.undo(changed), before);
 });
 
 test('bad data keep the runs on show and say what is wrong, until they are mended', () => {
   const before = judged(judging(), 2);
   const bad = { ...program, names: 'joe Maximilian1' };
-  const refused = session.dataSorted(before, { recorded: recordedFor(bad.numbers, bad.names), texts: bad, caseId: 'own' });
+  const refused = session.dataSorted(before, { recorded: recordedFor(bad.numbers, bad.names), texts: bad, cases: { numbers: 'program', names: 'own' } });
   assert.equal(refused.runs, before.runs);
   assert.equal(refused.judging, before.judging, 'no answer lost');
   assert.match(refused.errors.names.error, /Maximilian1/);
   assert.equal(refused.errors.numbers, null);
-  const mended = session.dataSorted(refused, { recorded: recordedFor(program.numbers, program.names), texts: program, caseId: 'program' });
+  const mended = session.dataSorted(refused, { recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } });
   assert.deepEqual(mended.errors, { numbers: null, names: null });
   assert.equal(mended.judging, before.judging, 'the data back as they were lose nothing');
 });
@@ -139,6 +153,7 @@ test('every step judged wrongly opens in turn, and the results come back', () =>
     assert.equal(session.judgingShown(nextOpened).opened, 12, `from step ${number}, step 12 opens`);
     assert.equal(session.judgingShown(session.backToResults(opened)).opened, null);
   }
+  assert.deepEqual(session.backToResults(session.openJudged(done, 5)), done, 'back to the results as they were');
   assert.equal(session.openJudged(done, 4), done, 'a step judged rightly');
   const unfinished = judged(judging(), 5, [3]);
   assert.equal(session.openJudged(unfinished, 3), unfinished, 'before every step is judged');

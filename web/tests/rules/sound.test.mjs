@@ -41,7 +41,7 @@ test('names sound by their order as strncmp orders them', () => {
 });
 
 function started() {
-  return session.firstState({ recorded: recordedFor(program.numbers, program.names), texts: program, caseId: 'program' });
+  return session.firstState({ recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } });
 }
 
 const withSound = (state) => session.toggleSound(state);
