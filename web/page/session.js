@@ -73,19 +73,20 @@ function keepingUndo(before, changed, reason) {
 }
 
 // What the C++ recorded for the texts of the two fields, and the case of each data set
-// (cases.js). Bad data leave the runs on show and say what is wrong; data the same as those on
-// show change nothing; new data start every run anew.
+// (cases.js). Bad data leave the runs on show and say what is wrong; the same data as those on
+// show, however written, keep every run where it is; new data start every run anew.
 export function dataSorted(state, { recorded, texts, cases }) {
   const errors = Object.fromEntries(dataSets.map((which) => {
     const run = recorded[which];
     return [which, 'error' in run ? { error: run.error, from: run.from, to: run.to } : null];
   }));
   if (dataSets.some((which) => errors[which])) return { ...state, errors };
-  const same = dataSets.every((which) => texts[which] === state.texts[which]);
+  const same = dataSets.every((which) =>
+    JSON.stringify(recorded[which].start) === JSON.stringify(state.runs[which].states[0].list));
   if (same) {
-    const sameCases = dataSets.every((which) => cases[which] === state.cases[which]);
-    if (sameCases && dataSets.every((which) => !state.errors[which])) return state;
-    return { ...state, errors, cases };
+    const unchanged = dataSets.every((which) =>
+      texts[which] === state.texts[which] && cases[which] === state.cases[which] && !state.errors[which]);
+    return unchanged ? state : { ...state, texts, errors, cases };
   }
   return keepingUndo(state, { ...state, ...withRuns(recorded, texts), errors, cases, undo: null }, 'data');
 }

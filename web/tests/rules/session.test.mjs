@@ -125,6 +125,11 @@ test('new data start every run anew and keep a way back; the same data change no
   const texts = { ...program, numbers: '5 4 3 2 1' };
   const same = session.dataSorted(before, { recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } });
   assert.equal(same, before, 'Enter in a field with unchanged data');
+  const rewritten = { ...program, numbers: '7,3,  9 4 2' };
+  const sameData = session.dataSorted(before, { recorded: recordedFor(rewritten.numbers, rewritten.names), texts: rewritten,
+                                                cases: { numbers: 'own', names: 'program' } });
+  assert.equal(sameData.judging, before.judging, 'the same numbers written otherwise keep the answers');
+  assert.equal(sameData.texts.numbers, '7,3,  9 4 2');
   const changed = session.dataSorted(before, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'reversed', names: 'program' } });
   assert.deepEqual(changed.runs.numbers.states[0].list, [5, 4, 3, 2, 1]);
   assert.deepEqual([changed.undo.dropped, changed.undo.reason, changed.cases.numbers], [3, 'data', 'reversed']);
