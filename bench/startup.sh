@@ -65,10 +65,12 @@ profile() {
   awk '/Collected/ { print $NF }' "$work/$2.log"
 }
 # The inclusive instructions of a function in a profile, by its name as callgrind_annotate
-# shows it.
+# shows it. awk reads to the end: a reader that left at the first match could end
+# callgrind_annotate by SIGPIPE while it still writes, which pipefail makes this script's failure.
 inclusive() {
   callgrind_annotate --inclusive=yes "$work/$1" |
-    awk -v name="???:$2" '$3 == name || $2 == name { gsub(/,/, "", $1); print $1; exit }'
+    awk -v name="???:$2" '!found && ($3 == name || $2 == name) {
+      gsub(/,/, "", $1); print $1; found = 1 }'
 }
 
 # The rounds alternate which program goes first, so that a drift in the machine's load falls on

@@ -11,6 +11,9 @@
 # program, the tests and the benchmarks, and DENY_PTRACE to the helper that denies ptrace, where
 # it is built. A check exits 0 when it passes, 1 when it fails, and 77 (which CTest counts as
 # skipped) with the reason when a tool it needs is missing: a missing tool never passes a check.
+#
+# A grep at the end of a pipe reads to the end, never -q: a reader that leaves at its first match
+# may end the writer by SIGPIPE while it still writes, and pipefail takes that for a failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source_dir=$PWD
@@ -151,16 +154,16 @@ check_Packages() {
   mkdir "$work/tgz"
   tar -xzf "$built"/bubble-demo-*-Linux.tar.gz -C "$work/tgz"
   prints_report "$work"/tgz/bubble-demo-*/bin/bubble-demo
-  rpm -qlp "$built"/bubble-demo-*.rpm | grep -qx /usr/share/man/man1/bubble-demo.1.gz
+  rpm -qlp "$built"/bubble-demo-*.rpm | grep -x /usr/share/man/man1/bubble-demo.1.gz >/dev/null
   lintian -I --pedantic --fail-on error,warning,info,pedantic "$built"/bubble-demo_*.deb
   rpmlint -c packaging/rpmlint-fedora.toml "$built"/bubble-demo-*.rpm | tee "$work/rpmlint.log"
   grep -q ' 0 errors, 0 warnings' "$work/rpmlint.log"
   # Position-independent, relocations read-only and bound at start, the stack protector linked in.
   local program=$work/deb/usr/bin/bubble-demo
-  readelf -hW "$program" | grep -Eq 'Type: +DYN'
-  readelf -lW "$program" | grep -q GNU_RELRO
-  readelf -dW "$program" | grep -Eq 'FLAGS_1.*NOW'
-  readelf -sW --dyn-syms "$program" | grep -q __stack_chk_fail
+  readelf -hW "$program" | grep -E 'Type: +DYN' >/dev/null
+  readelf -lW "$program" | grep GNU_RELRO >/dev/null
+  readelf -dW "$program" | grep -E 'FLAGS_1.*NOW' >/dev/null
+  readelf -sW --dyn-syms "$program" | grep __stack_chk_fail >/dev/null
 }
 
 check_PackagesAreReproducible() {
@@ -334,7 +337,7 @@ all_checks() {
 case ${1:?usage: check.sh NAME | --list} in
   --list) all_checks ;;
   *)
-    all_checks | grep -qx "$1" || { echo "check.sh: no check named $1" >&2; exit 2; }
+    all_checks | grep -x "$1" >/dev/null || { echo "check.sh: no check named $1" >&2; exit 2; }
     [[ -n $build ]] || { echo "check.sh: set BUBBLE_DEMO_BUILD to the check build" >&2; exit 2; }
     "check_$1" ;;
 esac
