@@ -203,13 +203,30 @@ check_Release() {
   diff <(git ls-files | sort) <(cd "$tree" && find . -type f | sed 's|^\./||' | sort)
 }
 
+# passed_every_test LOG: the CTest run that LOG holds passed every test and skipped none, since a
+# skipped test shows nothing of what it guards; names those that did not run, if any.
+passed_every_test() {
+  if ! grep -E '^100% tests passed, 0 tests failed' "$1" >/dev/null; then
+    tail -n 50 "$1"
+    echo "the build's tests did not all pass"
+    return 1
+  fi
+  if grep -Fx 'The following tests did not run:' "$1" >/dev/null; then
+    grep -E '^[[:space:]]+[0-9]+ - .+ \([A-Za-z]+\)$' "$1" || true
+    echo "the build's tests passed only because some did not run"
+    return 1
+  fi
+}
+
 # The tree in the release tarball builds and passes its tests with no .git and no network.
 check_ReleaseTarballBuildsOffline() {
-  needs git gzip
+  needs git gzip strace
   needs_offline
   tar -xzf "$(release_tarball "$work")" -C "$work"
   # shellcheck disable=SC2016 # expanded by the shell that runs it
-  unshare -rn bash -c 'cd "$1" && cmake --workflow --preset dev' offline "$work"/bubble-demo-*/
+  unshare -rn bash -c 'cd "$1" && cmake --workflow --preset dev' offline "$work"/bubble-demo-*/ \
+    >"$work/build.log" 2>&1 || { tail -n 50 "$work/build.log"; return 1; }
+  passed_every_test "$work/build.log"
 }
 
 # debian_source: the release tarball unpacked as Debian's tools want it, with the recipe in
@@ -238,7 +255,7 @@ check_DebianRecipe() {
     { echo "SKIPPED: the recipe's Build-Depends are not installed (dpkg-checkbuilddeps)"; exit 77; }
   (cd "$tree" && unshare -rn dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1 ||
     { tail -n 50 "$work/build.log"; return 1; }
-  grep -q '100% tests passed' "$work/build.log"
+  passed_every_test "$work/build.log"
   blhc --debian --all "$work/build.log"
   lintian -I --pedantic --fail-on error,warning,info,pedantic "$work"/debian/bubble-demo_*.changes
   if [[ -n ${BUBBLE_DEMO_KEEP_DEBIAN_BUILD:-} ]]; then
@@ -251,7 +268,7 @@ check_DebianRecipe() {
 # check step. Debian's rpm has none of Fedora's macros that strip a program into a debuginfo
 # package, so rpmlint's one warning on Debian is that the program is not stripped.
 check_RpmRecipe() {
-  needs rpmbuild:rpm rpmlint
+  needs rpmbuild:rpm rpmlint strace
   needs_offline
   local tarball
   tarball=$(release_tarball "$work/rpm/SOURCES")
@@ -262,7 +279,7 @@ check_RpmRecipe() {
   recipe=$(echo "$tree"/bubble-demo-*/packaging/bubble-demo.spec)
   unshare -rn rpmbuild -ba --nodeps --define "_topdir $work/rpm" "$recipe" \
     >"$work/rpm/build.log" 2>&1 || { tail -n 50 "$work/rpm/build.log"; return 1; }
-  grep -q '100% tests passed' "$work/rpm/build.log"
+  passed_every_test "$work/rpm/build.log"
   rpmlint -c packaging/rpmlint-fedora.toml "$work"/rpm/RPMS/*/*.rpm "$work"/rpm/SRPMS/*.rpm \
     "$recipe" | tee "$work/rpmlint.log"
   if grep -E ': [EW]: ' "$work/rpmlint.log" | grep -v ': W: unstripped-binary-or-object /usr/bin/'; then
