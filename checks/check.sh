@@ -346,6 +346,12 @@ check_FuzzPageReader() {
   grep -E '^(Done|stat::)' "$work/fuzz.log"
 }
 
+# The decoder with which the fuzzer's oracle reads the page's strings decodes as a browser does.
+check_OracleDecodesAsBrowsers() {
+  needs node:nodejs
+  node tests/utf8_decode.mjs "$build/tests/utf8_decode"
+}
+
 # Every check: each function whose name begins with check_, however it is indented or spaced.
 all_checks() {
   sed -n 's/^[[:space:]]*check_\([^[:space:](]*\)[[:space:]]*().*/\1/p' "${BASH_SOURCE[0]}"
