@@ -85,6 +85,64 @@ check_ManualPage() {
   mandoc -Tlint -Wwarning app/bubble-demo.1
 }
 
+# The report as the docs show it describes the program as it ships: the README's "What it
+# prints" and every copy of the report in the manual page are tests/expected_report.txt, and every
+# example of the manual page, run with the program built here, prints what the page shows. The
+# tests leave the docs alone, so that a learner who changes the data and the expected report
+# passes them; this check tells a maintainer which copies a change of the report must follow.
+check_DocsShowTheReport() {
+  [[ -w /dev/full ]] || { echo "SKIPPED: an example writes to /dev/full, which this system lacks"; exit 77; }
+  local failures=0
+  awk '/^## What it prints/ { section = 1 } section && /^```$/ { exit }
+       section && shown { print } section && /^```text$/ { shown = 1 }' README.md >"$work/readme"
+  if ! cmp -s "$expected_report" "$work/readme"; then
+    echo "README.md's \"What it prints\" is not tests/expected_report.txt:"
+    diff "$expected_report" "$work/readme" || true
+    failures=$((failures + 1))
+  fi
+
+  # Each block of the manual page from .EX to .EE, as the page shows it, with roff's escapes read:
+  # block-LINE.shown, LINE the block's first line in the page; and, where the block is an example,
+  # its command (after "$ ") as block-LINE.command. A block without a command is the report.
+  mkdir "$work/manual"
+  awk -v work="$work/manual" '
+    function shown(line) { gsub(/\\-/, "-", line); gsub(/\\ /, " ", line); gsub(/\\e/, "\\", line); return line }
+    /^\.EX$/ { block = sprintf("%s/block-%04d", work, NR + 1); printf "" >(block ".shown"); next }
+    /^\.EE$/ { block = ""; next }
+    block != "" && /^\$ / { print shown(substr($0, 3)) >(block ".command"); next }
+    block != "" { print shown($0) >(block ".shown") }
+  ' app/bubble-demo.1
+  local shown block line examples=0 copies=0
+  for shown in "$work"/manual/block-*.shown; do
+    [[ -e $shown ]] || break
+    block=${shown%.shown}
+    line=$((10#${block##*-}))
+    if [[ -e $block.command ]]; then
+      examples=$((examples + 1))
+      (cd "$work/manual" && PATH=$build/app:$PATH sh -c "$(cat "$block.command")" \
+        >"$block.printed" 2>&1 </dev/null) || true
+      if ! cmp -s "$shown" "$block.printed"; then
+        echo "app/bubble-demo.1:$line: the example \`$(cat "$block.command")\` prints" \
+          "otherwise than the page shows:"
+        diff "$shown" "$block.printed" || true
+        failures=$((failures + 1))
+      fi
+    else
+      copies=$((copies + 1))
+      if ! cmp -s "$expected_report" "$shown"; then
+        echo "app/bubble-demo.1:$line: the report shown there is not tests/expected_report.txt:"
+        diff "$expected_report" "$shown" || true
+        failures=$((failures + 1))
+      fi
+    fi
+  done
+  if ((examples == 0 || copies == 0)); then
+    echo "app/bubble-demo.1: $examples examples and $copies copies of the report, where it has both"
+    failures=$((failures + 1))
+  fi
+  ((failures == 0))
+}
+
 # The compile commands are GCC's, some of whose warning options clang does not know.
 check_ClangTidy() {
   needs clang-tidy
