@@ -17,9 +17,8 @@
 # timing. The other figures are reported and never judged.
 #
 # It builds both programs in the bench build (or takes them from the build that
-# BUBBLE_DEMO_BENCH_BUILD names), so it needs what that build needs (GoogleTest and Google
-# Benchmark) as well as valgrind, hyperfine and GNU time; on Debian: apt-get install
-# libgtest-dev libbenchmark-dev valgrind hyperfine time.
+# BUBBLE_DEMO_BENCH_BUILD names), so it needs the packages that bench/README.md's table gives it:
+# that build's, and valgrind, hyperfine and GNU time, which it names when they are missing.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # shellcheck source=bench/bench_build.sh

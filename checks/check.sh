@@ -143,6 +143,37 @@ check_DocsShowTheReport() {
   ((failures == 0))
 }
 
+# The Debian packages that a build needs are listed once, in the presets table of DEVELOPING.md,
+# which .ci/run reads; the copies that a reader or a tool takes as they are must name the same:
+# the README's install line the dev row's, and the Debian recipe's Build-Depends the dev row's
+# (but g++, which build-essential gives every Debian build), those for the tests alone
+# (<!nocheck>) being exactly what the dev row adds to the release row.
+check_PackageLists() {
+  local dev tests_only depends failures=0
+  dev=$(preset_packages dev)
+  tests_only=$(comm -23 <(echo "$dev") <(preset_packages release))
+  if ! diff <(echo "$dev") <(awk '/^## / { run = ($0 == "## Run it") }
+      run && sub(/^apt-get install /, "")' README.md | tr -s ' ' '\n' | sort -u); then
+    echo "the README's install line (>) does not name the dev row's packages (<)"
+    failures=$((failures + 1))
+  fi
+  # Build-Depends, an item a line: the package's name, then its version and build profiles.
+  depends=$(awk '/^[^ ]/ { field = $1 }
+      field == "Build-Depends:" { sub(/^Build-Depends:/, ""); print }' packaging/debian/control |
+    tr ',' '\n' | sed '/^ *$/d')
+  if ! diff <(grep -vx g++ <<<"$dev") \
+    <(awk '$1 != "debhelper-compat" { print $1 }' <<<"$depends" | sort -u); then
+    echo "debian/control's Build-Depends (>) are not the dev row's packages but g++ (<)"
+    failures=$((failures + 1))
+  fi
+  if ! diff <(echo "$tests_only") <(awk '/<!nocheck>/ { print $1 }' <<<"$depends" | sort -u); then
+    echo "debian/control's Build-Depends for the tests alone, <!nocheck> (>), are not what the dev"
+    echo "row adds to the release row (<)"
+    failures=$((failures + 1))
+  fi
+  ((failures == 0))
+}
+
 # The compile commands are GCC's, some of whose warning options clang does not know.
 check_ClangTidy() {
   needs clang-tidy
