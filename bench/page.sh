@@ -6,9 +6,9 @@
 #   bench/page.sh           the median of 21 openings
 #   bench/page.sh --quick   3 openings: enough to show that it works, not to quote
 #
-# Takes the page that PAGE names, or builds it in the wasm build (which needs emscripten). The
-# time needs Chromium and the test packages; on Debian: apt-get install chromium, then
-# npm ci --prefix web.
+# Takes the page that PAGE names, or builds it in the wasm build; bench/README.md's table gives
+# the packages that it needs. Without Chromium or the test packages (npm ci --prefix web) it
+# leaves the time out and says so.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

@@ -7,10 +7,10 @@
 #   bench/plot.sh [--quick] [SVG]   writes SVG, bench/sort_growth.svg unless another is named
 #
 # Builds sort_bench in the bench build first (or takes it from the build that
-# BUBBLE_DEMO_BENCH_BUILD names), so it needs what that build needs (GoogleTest and
-# Google Benchmark) and gnuplot; on Debian: apt-get install libgtest-dev libbenchmark-dev
-# gnuplot-nox. --quick measures each case for 0.01 s instead of Google Benchmark's 0.5 s: enough
-# to show that the script still works, not to draw from.
+# BUBBLE_DEMO_BENCH_BUILD names), so it needs the packages that bench/README.md's table gives it:
+# that build's, and gnuplot, which it names when it is missing. --quick measures each case for
+# 0.01 s instead of Google Benchmark's 0.5 s: enough to show that the script still works, not to
+# draw from.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # shellcheck source=bench/bench_build.sh

@@ -17,9 +17,8 @@
 # timing. The other figures are reported and never judged.
 #
 # It builds both programs in the bench build (or takes them from the build that
-# BUBBLE_DEMO_BENCH_BUILD names), so it needs what that build needs (GoogleTest and Google
-# Benchmark) as well as valgrind, hyperfine and GNU time; on Debian: apt-get install
-# libgtest-dev libbenchmark-dev valgrind hyperfine time.
+# BUBBLE_DEMO_BENCH_BUILD names), so it needs the packages that bench/README.md's table gives it:
+# that build's, and valgrind, hyperfine and GNU time, which it names when they are missing.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # shellcheck source=bench/bench_build.sh
@@ -65,10 +64,12 @@ profile() {
   awk '/Collected/ { print $NF }' "$work/$2.log"
 }
 # The inclusive instructions of a function in a profile, by its name as callgrind_annotate
-# shows it.
+# shows it. awk reads to the end: a reader that left at the first match could end
+# callgrind_annotate by SIGPIPE while it still writes, which pipefail makes this script's failure.
 inclusive() {
   callgrind_annotate --inclusive=yes "$work/$1" |
-    awk -v name="???:$2" '$3 == name || $2 == name { gsub(/,/, "", $1); print $1; exit }'
+    awk -v name="???:$2" '!found && ($3 == name || $2 == name) {
+      gsub(/,/, "", $1); print $1; found = 1 }'
 }
 
 # The rounds alternate which program goes first, so that a drift in the machine's load falls on

@@ -8,8 +8,8 @@
 #   bench/variants.sh
 #
 # Takes the floor from the bench build (or the build that BUBBLE_DEMO_BENCH_BUILD names), so it
-# needs what that build needs (GoogleTest and Google Benchmark) as well as g++, valgrind and GNU
-# time; on Debian: apt-get install g++ libgtest-dev libbenchmark-dev valgrind time.
+# needs the packages that bench/README.md's table gives it: that build's, and valgrind and GNU
+# time, which it names when they are missing.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # shellcheck source=bench/bench_build.sh

@@ -11,6 +11,9 @@
 # program, the tests and the benchmarks, and DENY_PTRACE to the helper that denies ptrace, where
 # it is built. A check exits 0 when it passes, 1 when it fails, and 77 (which CTest counts as
 # skipped) with the reason when a tool it needs is missing: a missing tool never passes a check.
+#
+# A grep at the end of a pipe reads to the end, never -q: a reader that leaves at its first match
+# may end the writer by SIGPIPE while it still writes, and pipefail takes that for a failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source_dir=$PWD
@@ -101,6 +104,95 @@ check_ManualPage() {
   mandoc -Tlint -Wwarning app/bubble-demo.1
 }
 
+# The report as the docs show it describes the program as it ships: the README's "What it
+# prints" and every copy of the report in the manual page are tests/expected_report.txt, and every
+# example of the manual page, run with the program built here, prints what the page shows. The
+# tests leave the docs alone, so that a learner who changes the data and the expected report
+# passes them; this check tells a maintainer which copies a change of the report must follow.
+check_DocsShowTheReport() {
+  [[ -w /dev/full ]] || { echo "SKIPPED: an example writes to /dev/full, which this system lacks"; exit 77; }
+  local failures=0
+  awk '/^## What it prints/ { section = 1 } section && /^```$/ { exit }
+       section && shown { print } section && /^```text$/ { shown = 1 }' README.md >"$work/readme"
+  if ! cmp -s "$expected_report" "$work/readme"; then
+    echo "README.md's \"What it prints\" is not tests/expected_report.txt:"
+    diff "$expected_report" "$work/readme" || true
+    failures=$((failures + 1))
+  fi
+
+  # Each block of the manual page from .EX to .EE, as the page shows it, with roff's escapes read:
+  # block-LINE.shown, LINE the block's first line in the page; and, where the block is an example,
+  # its command (after "$ ") as block-LINE.command. A block without a command is the report.
+  mkdir "$work/manual"
+  awk -v work="$work/manual" '
+    function shown(line) { gsub(/\\-/, "-", line); gsub(/\\ /, " ", line); gsub(/\\e/, "\\", line); return line }
+    /^\.EX$/ { block = sprintf("%s/block-%04d", work, NR + 1); printf "" >(block ".shown"); next }
+    /^\.EE$/ { block = ""; next }
+    block != "" && /^\$ / { print shown(substr($0, 3)) >(block ".command"); next }
+    block != "" { print shown($0) >(block ".shown") }
+  ' app/bubble-demo.1
+  local shown block line examples=0 copies=0
+  for shown in "$work"/manual/block-*.shown; do
+    [[ -e $shown ]] || break
+    block=${shown%.shown}
+    line=$((10#${block##*-}))
+    if [[ -e $block.command ]]; then
+      examples=$((examples + 1))
+      (cd "$work/manual" && PATH=$build/app:$PATH sh -c "$(cat "$block.command")" \
+        >"$block.printed" 2>&1 </dev/null) || true
+      if ! cmp -s "$shown" "$block.printed"; then
+        echo "app/bubble-demo.1:$line: the example \`$(cat "$block.command")\` prints" \
+          "otherwise than the page shows:"
+        diff "$shown" "$block.printed" || true
+        failures=$((failures + 1))
+      fi
+    else
+      copies=$((copies + 1))
+      if ! cmp -s "$expected_report" "$shown"; then
+        echo "app/bubble-demo.1:$line: the report shown there is not tests/expected_report.txt:"
+        diff "$expected_report" "$shown" || true
+        failures=$((failures + 1))
+      fi
+    fi
+  done
+  if ((examples == 0 || copies == 0)); then
+    echo "app/bubble-demo.1: $examples examples and $copies copies of the report, where it has both"
+    failures=$((failures + 1))
+  fi
+  ((failures == 0))
+}
+
+# The Debian packages that a build needs are listed once, in the presets table of DEVELOPING.md,
+# which .ci/run reads; the copies that a reader or a tool takes as they are must name the same:
+# the README's install line the dev row's, and the Debian recipe's Build-Depends the dev row's
+# (but g++, which build-essential gives every Debian build), those for the tests alone
+# (<!nocheck>) being exactly what the dev row adds to the release row.
+check_PackageLists() {
+  local dev tests_only depends failures=0
+  dev=$(preset_packages dev)
+  tests_only=$(comm -23 <(echo "$dev") <(preset_packages release))
+  if ! diff <(echo "$dev") <(awk '/^## / { run = ($0 == "## Run it") }
+      run && sub(/^apt-get install /, "")' README.md | tr -s ' ' '\n' | sort -u); then
+    echo "the README's install line (>) does not name the dev row's packages (<)"
+    failures=$((failures + 1))
+  fi
+  # Build-Depends, an item a line: the package's name, then its version and build profiles.
+  depends=$(awk '/^[^ ]/ { field = $1 }
+      field == "Build-Depends:" { sub(/^Build-Depends:/, ""); print }' packaging/debian/control |
+    tr ',' '\n' | sed '/^ *$/d')
+  if ! diff <(grep -vx g++ <<<"$dev") \
+    <(awk '$1 != "debhelper-compat" { print $1 }' <<<"$depends" | sort -u); then
+    echo "debian/control's Build-Depends (>) are not the dev row's packages but g++ (<)"
+    failures=$((failures + 1))
+  fi
+  if ! diff <(echo "$tests_only") <(awk '/<!nocheck>/ { print $1 }' <<<"$depends" | sort -u); then
+    echo "debian/control's Build-Depends for the tests alone, <!nocheck> (>), are not what the dev"
+    echo "row adds to the release row (<)"
+    failures=$((failures + 1))
+  fi
+  ((failures == 0))
+}
+
 # The compile commands are GCC's, some of whose warning options clang does not know.
 check_ClangTidy() {
   needs clang-tidy
@@ -170,16 +262,16 @@ check_Packages() {
   mkdir "$work/tgz"
   tar -xzf "$built"/bubble-demo-*-Linux.tar.gz -C "$work/tgz"
   prints_report "$work"/tgz/bubble-demo-*/bin/bubble-demo
-  rpm -qlp "$built"/bubble-demo-*.rpm | grep -qx /usr/share/man/man1/bubble-demo.1.gz
+  rpm -qlp "$built"/bubble-demo-*.rpm | grep -x /usr/share/man/man1/bubble-demo.1.gz >/dev/null
   lintian -I --pedantic --fail-on error,warning,info,pedantic "$built"/bubble-demo_*.deb
   rpmlint -c packaging/rpmlint-fedora.toml "$built"/bubble-demo-*.rpm | tee "$work/rpmlint.log"
   grep -q ' 0 errors, 0 warnings' "$work/rpmlint.log"
   # Position-independent, relocations read-only and bound at start, the stack protector linked in.
   local program=$work/deb/usr/bin/bubble-demo
-  readelf -hW "$program" | grep -Eq 'Type: +DYN'
-  readelf -lW "$program" | grep -q GNU_RELRO
-  readelf -dW "$program" | grep -Eq 'FLAGS_1.*NOW'
-  readelf -sW --dyn-syms "$program" | grep -q __stack_chk_fail
+  readelf -hW "$program" | grep -E 'Type: +DYN' >/dev/null
+  readelf -lW "$program" | grep GNU_RELRO >/dev/null
+  readelf -dW "$program" | grep -E 'FLAGS_1.*NOW' >/dev/null
+  readelf -sW --dyn-syms "$program" | grep __stack_chk_fail >/dev/null
 }
 
 check_PackagesAreReproducible() {
@@ -219,13 +311,30 @@ check_Release() {
   diff <(git ls-files | sort) <(cd "$tree" && find . -type f | sed 's|^\./||' | sort)
 }
 
+# passed_every_test LOG: the CTest run that LOG holds passed every test and skipped none, since a
+# skipped test shows nothing of what it guards; names those that did not run, if any.
+passed_every_test() {
+  if ! grep -E '^100% tests passed, 0 tests failed' "$1" >/dev/null; then
+    tail -n 50 "$1"
+    echo "the build's tests did not all pass"
+    return 1
+  fi
+  if grep -Fx 'The following tests did not run:' "$1" >/dev/null; then
+    grep -E '^[[:space:]]+[0-9]+ - .+ \([A-Za-z]+\)$' "$1" || true
+    echo "the build's tests passed only because some did not run"
+    return 1
+  fi
+}
+
 # The tree in the release tarball builds and passes its tests with no .git and no network.
 check_ReleaseTarballBuildsOffline() {
-  needs git gzip
+  needs git gzip strace
   needs_offline
   tar -xzf "$(release_tarball "$work")" -C "$work"
   # shellcheck disable=SC2016 # expanded by the shell that runs it
-  unshare -rn bash -c 'cd "$1" && cmake --workflow --preset dev' offline "$work"/bubble-demo-*/
+  unshare -rn bash -c 'cd "$1" && cmake --workflow --preset dev' offline "$work"/bubble-demo-*/ \
+    >"$work/build.log" 2>&1 || { tail -n 50 "$work/build.log"; return 1; }
+  passed_every_test "$work/build.log"
 }
 
 # debian_source: the release tarball unpacked as Debian's tools want it, with the recipe in
@@ -254,7 +363,7 @@ check_DebianRecipe() {
     { echo "SKIPPED: the recipe's Build-Depends are not installed (dpkg-checkbuilddeps)"; exit 77; }
   (cd "$tree" && unshare -rn dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1 ||
     { tail -n 50 "$work/build.log"; return 1; }
-  grep -q '100% tests passed' "$work/build.log"
+  passed_every_test "$work/build.log"
   blhc --debian --all "$work/build.log"
   lintian -I --pedantic --fail-on error,warning,info,pedantic "$work"/debian/bubble-demo_*.changes
   if [[ -n ${BUBBLE_DEMO_KEEP_DEBIAN_BUILD:-} ]]; then
@@ -267,7 +376,7 @@ check_DebianRecipe() {
 # check step. Debian's rpm has none of Fedora's macros that strip a program into a debuginfo
 # package, so rpmlint's one warning on Debian is that the program is not stripped.
 check_RpmRecipe() {
-  needs rpmbuild:rpm rpmlint
+  needs rpmbuild:rpm rpmlint strace
   needs_offline
   local tarball
   tarball=$(release_tarball "$work/rpm/SOURCES")
@@ -278,7 +387,7 @@ check_RpmRecipe() {
   recipe=$(echo "$tree"/bubble-demo-*/packaging/bubble-demo.spec)
   unshare -rn rpmbuild -ba --nodeps --define "_topdir $work/rpm" "$recipe" \
     >"$work/rpm/build.log" 2>&1 || { tail -n 50 "$work/rpm/build.log"; return 1; }
-  grep -q '100% tests passed' "$work/rpm/build.log"
+  passed_every_test "$work/rpm/build.log"
   rpmlint -c packaging/rpmlint-fedora.toml "$work"/rpm/RPMS/*/*.rpm "$work"/rpm/SRPMS/*.rpm \
     "$recipe" | tee "$work/rpmlint.log"
   if grep -E ': [EW]: ' "$work/rpmlint.log" | grep -v ': W: unstripped-binary-or-object /usr/bin/'; then
@@ -345,6 +454,12 @@ check_FuzzPageReader() {
   grep -E '^(Done|stat::)' "$work/fuzz.log"
 }
 
+# The decoder with which the fuzzer's oracle reads the page's strings decodes as a browser does.
+check_OracleDecodesAsBrowsers() {
+  needs node:nodejs
+  node tests/utf8_decode.mjs "$build/tests/utf8_decode"
+}
+
 # Every check: each function whose name begins with check_, however it is indented or spaced.
 all_checks() {
   sed -n 's/^[[:space:]]*check_\([^[:space:](]*\)[[:space:]]*().*/\1/p' "${BASH_SOURCE[0]}"
@@ -353,7 +468,7 @@ all_checks() {
 case ${1:?usage: check.sh NAME | --list} in
   --list) all_checks ;;
   *)
-    all_checks | grep -qx "$1" || { echo "check.sh: no check named $1" >&2; exit 2; }
+    all_checks | grep -x "$1" >/dev/null || { echo "check.sh: no check named $1" >&2; exit 2; }
     [[ -n $build ]] || { echo "check.sh: set BUBBLE_DEMO_BUILD to the check build" >&2; exit 2; }
     "check_$1" ;;
 esac

@@ -10,3 +10,21 @@ prints_report() {
   rm -f "$printed"
   return "$status"
 }
+
+# preset_packages [PRESET...]: the Debian packages that the presets table of DEVELOPING.md, the
+# one list of what each build needs, names for the presets given, or for every preset; one a line.
+preset_packages() {
+  local table rows preset
+  table=$(awk '/^## / { presets = ($0 == "## Presets") } presets && /^\| `/' \
+    "$(dirname "${BASH_SOURCE[0]}")/../DEVELOPING.md")
+  rows=$table
+  if (($# > 0)); then
+    rows=
+    for preset in "$@"; do
+      rows+=$(grep -E "^\| \`$preset\` " <<<"$table")$'\n' ||
+        { echo "DEVELOPING.md has no row for the preset $preset" >&2; return 1; }
+    done
+  fi
+  awk -F'|' 'NF > 2 { print $(NF - 1) }' <<<"$rows" | tr -d '`' | tr -s ' ' '\n' | sed '/^$/d' |
+    sort -u
+}

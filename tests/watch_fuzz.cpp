@@ -1,10 +1,12 @@
 // The page's reader and recorder, held to what watch.h promises for any text at all. An input is
 // the numbers' text, a zero byte, and the names' text (up to a second zero byte, if any). For
 // every input the answer must be JSON; each data set is a run exactly when its text keeps the
-// reader's rules, and an error whose bytes lie inside its text otherwise; replaying a run's steps
-// from its start gives each list it records, with the deciding byte where strncmp decides and
-// the settled end really in place, and ends where std::stable_sort ends. A broken promise aborts
-// with what broke, which libFuzzer reports with the input.
+// reader's rules, and otherwise an error that names the rule broken first and marks the bytes
+// that break it; replaying a run's steps from its start gives each list it records, with the
+// deciding byte where strncmp decides and the settled end really in place, and ends where
+// std::stable_sort ends. Every string that carries bytes of the text, the report and an error's
+// quoted item, holds them as a browser decodes them. A broken promise aborts with what broke,
+// which libFuzzer reports with the input.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "browser_utf8.h"
 #include "name_table.h"
 #include "watch.h"
 
@@ -53,37 +56,39 @@ std::vector<std::string_view> items_in(std::string_view text) {
 }
 
 // A number's text as the reader must take it: an optional minus sign and decimal digits, within
-// the signed 32-bit range; or nothing.
-bool read_number(std::string_view item, json& value) {
+// the signed 32-bit range. Returns the rule that the text breaks, or nothing.
+std::string read_number(std::string_view item, json& value) {
   const std::string_view digits = item.substr(!item.empty() && item[0] == '-' ? 1 : 0);
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
-    return false;
+    return "is not a whole number";
   }
   const std::string_view significant =
       digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+  constexpr std::string_view out_of_range = "is outside the signed 32-bit range";
   if (significant.size() > 10) {
-    return false;
+    return std::string(out_of_range);
   }
   const long long magnitude = std::stoll(std::string(significant));
   const long long number = item[0] == '-' ? -magnitude : magnitude;
   if (number < std::numeric_limits<std::int32_t>::min() ||
       number > std::numeric_limits<std::int32_t>::max()) {
-    return false;
+    return std::string(out_of_range);
   }
   value = number;
-  return true;
+  return {};
 }
 
-// A name's text as a slot of bytes: at most one byte fewer than the slot, then zeros.
-bool read_name(std::string_view item, json& slot) {
+// A name's text as a slot of bytes: at most one byte fewer than the slot, then zeros. Returns the
+// rule that the text breaks, or nothing.
+std::string read_name(std::string_view item, json& slot) {
   if (item.size() >= NAME_SLOT_WIDTH) {
-    return false;
+    return "is " + std::to_string(item.size()) + " bytes long";
   }
   slot = json::array();
   for (std::size_t at = 0; at < NAME_SLOT_WIDTH; ++at) {
     slot.push_back(at < item.size() ? static_cast<unsigned char>(item[at]) : 0);
   }
-  return true;
+  return {};
 }
 
 void to_slot(const json& bytes, NameSlot& slot) {
@@ -103,28 +108,69 @@ bool out_of_order(const json& first, const json& second, bool names) {
   return std::strncmp(a, b, NAME_SLOT_WIDTH) > 0;
 }
 
-// What the text should read as: the items, or nothing where the text breaks a rule.
-bool read_all(std::string_view text, bool names, std::vector<json>& read) {
+// What a data set's text must read as: its items, or, where it breaks a rule, what the error must
+// say (the item that breaks it first, quoted as the page shows it, and the rule) and the bytes of
+// the text that it must mark.
+struct Reading {
+  std::vector<json> items;
+  std::string quoted;
+  std::string rule;
+  std::size_t from = 0;
+  std::size_t to = 0;
+};
+
+Reading read_all(std::string_view text, bool names) {
+  const std::string kind = names ? "name" : "number";
   const std::vector<std::string_view> items = items_in(text);
-  if (items.empty() || items.size() > MOST_ITEMS_WATCHED) {
-    return false;
+  if (items.empty()) {
+    return {{}, "", "The list is empty: type at least one " + kind + ".", 0, text.size()};
   }
+  if (items.size() > MOST_ITEMS_WATCHED) {
+    const auto from = static_cast<std::size_t>(items[MOST_ITEMS_WATCHED].data() - text.data());
+    return {{},
+            "",
+            "The list has " + std::to_string(items.size()) + " " + kind +
+                "s; the page sorts at most " + std::to_string(MOST_ITEMS_WATCHED) + ".",
+            from,
+            text.size()};
+  }
+  Reading reading;
   for (const std::string_view item : items) {
     json value;
-    if (!(names ? read_name(item, value) : read_number(item, value))) {
-      return false;
+    const std::string rule = names ? read_name(item, value) : read_number(item, value);
+    if (!rule.empty()) {
+      const auto from = static_cast<std::size_t>(item.data() - text.data());
+      return {{},
+              "\u201c" + as_browsers_decode(item) + "\u201d (" + kind + " " +
+                  std::to_string(reading.items.size() + 1) + ")",
+              rule,
+              from,
+              from + item.size()};
     }
-    read.push_back(value);
+    reading.items.push_back(value);
   }
-  return true;
+  return reading;
 }
 
-void check_error(const json& error, std::string_view text) {
-  require(error.at("error").is_string() && !error.at("error").get<std::string>().empty(),
-          "an error says what is wrong", error);
-  const auto from = error.at("from").get<std::size_t>();
-  const auto to = error.at("to").get<std::size_t>();
-  require(from <= to && to <= text.size(), "an error's bytes lie inside the text", error);
+bool breaks_a_rule(const Reading& reading) { return !reading.rule.empty(); }
+
+// The promise, with what it expects written as JSON, so that a control character shows.
+std::string expecting(const std::string& promise, const std::string& expected) {
+  return promise + ": " + json(expected).dump();
+}
+
+void check_error(const json& error, const Reading& reading) {
+  const std::string sentence = error.at("error").get<std::string>();
+  require(sentence.find(reading.quoted) != std::string::npos,
+          expecting("an error quotes the item that breaks a rule as a browser decodes its bytes",
+                    reading.quoted),
+          error);
+  require(sentence.find(reading.rule) != std::string::npos,
+          expecting("an error says which rule the text breaks first", reading.rule), error);
+  require(error.at("from") == reading.from && error.at("to") == reading.to,
+          "an error marks the bytes that break the rule, " + std::to_string(reading.from) + " to " +
+              std::to_string(reading.to),
+          error);
 }
 
 // Replays the run's steps from its start, as watch.h describes them.
@@ -226,33 +272,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     broken(std::string("the answer is JSON: ") + error.what(), json(answer));
   }
 
-  std::vector<json> numbers;
-  std::vector<json> names;
-  const bool numbers_good = read_all(numbers_text, false, numbers);
-  const bool names_good = read_all(names_text, true, names);
-  if (numbers_good) {
-    check_run(watched.at("numbers"), numbers, false);
+  const Reading numbers = read_all(numbers_text, false);
+  const Reading names = read_all(names_text, true);
+  if (!breaks_a_rule(numbers)) {
+    check_run(watched.at("numbers"), numbers.items, false);
   } else {
-    check_error(watched.at("numbers"), numbers_text);
+    check_error(watched.at("numbers"), numbers);
   }
-  if (names_good) {
-    check_run(watched.at("names"), names, true);
+  if (!breaks_a_rule(names)) {
+    check_run(watched.at("names"), names.items, true);
   } else {
-    check_error(watched.at("names"), names_text);
+    check_error(watched.at("names"), names);
   }
 
-  if (numbers_good && names_good) {
+  if (!breaks_a_rule(numbers) && !breaks_a_rule(names)) {
     const auto sorted = [](const json& run) { return run.at("steps").back().at("list"); };
     const std::vector<json> numbers_sorted = sorted(watched.at("numbers"));
     const std::vector<json> names_sorted = sorted(watched.at("names"));
-    const std::string report = "Before sort\n" + line_of(numbers, false) + "After sort\n" +
+    const std::string report = "Before sort\n" + line_of(numbers.items, false) + "After sort\n" +
                                line_of(numbers_sorted, false) + "Now the names\n" +
-                               line_of(names, true) + "Now the names sorted\n" +
+                               line_of(names.items, true) + "Now the names sorted\n" +
                                line_of(names_sorted, true);
-    // Bytes that are not UTF-8 reach the page as U+FFFD, as a browser decodes them.
-    const json expected =
-        json::parse(json(report).dump(-1, ' ', false, json::error_handler_t::replace));
-    require(watched.at("report") == expected, "the report is the program's for the data",
+    require(watched.at("report") == as_browsers_decode(report),
+            "the report is the program's for the data, its bytes as a browser decodes them",
             watched.at("report"));
   } else {
     require(watched.at("report").is_null(), "bad data have no report", watched.at("report"));

@@ -1,5 +1,6 @@
 #include "watch.h"
 
+#include <cstddef>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,11 +12,33 @@ namespace {
 const char* const kNumbers = "7 3 9 4 2";
 const char* const kNames = "joe mary frank martha bill";
 
+// The JSON of one data set in the answer, from the line that begins with its key to that line's
+// end: a whole error, or the start of a run.
+std::string data_set_in(const std::string& json, const std::string& key) {
+  const std::string label = "\n\"" + key + "\": ";
+  const std::size_t at = json.find(label);
+  if (at == std::string::npos) {
+    return "no " + key + " in " + json;
+  }
+  const std::size_t from = at + label.size();
+  return json.substr(from, json.find(",\n", from) - from);
+}
+
+// What an error says of an item after quoting it, for each rule, as the JSON writes it.
+const std::string kNotWhole =
+    " is not a whole number: use the digits 0 to 9, with a minus sign in front of a negative "
+    "number.";
+const std::string kOutOfRange = " is outside the signed 32-bit range, -2147483648 to 2147483647.";
+const std::string kSlot = "; a slot of 10 holds at most 9 and the zero that ends the name.";
+
 struct InputCase {
   const char* name;
   const char* numbers;
   const char* names;
-  std::string error;  // what the JSON says of the bad data set: its error, and where it is
+  const char* bad;    // the data set that breaks a rule: "numbers" or "names"
+  std::string error;  // what its error says, as the JSON writes it
+  std::size_t from;   // the bytes of its text that the error marks
+  std::size_t to;
 };
 
 class WatchInput : public testing::TestWithParam<InputCase> {};
@@ -23,38 +46,44 @@ class WatchInput : public testing::TestWithParam<InputCase> {};
 TEST_P(WatchInput, SaysWhatIsWrongAndWhere) {
   const InputCase& c = GetParam();
   const std::string json = watch_as_json(c.numbers, c.names);
-  EXPECT_NE(json.find(c.error), std::string::npos) << "no " << c.error << " in\n" << json;
-  EXPECT_NE(json.find("\"report\": null"), std::string::npos) << "a report for bad data";
+  EXPECT_EQ(data_set_in(json, c.bad), "{\"error\": \"" + c.error +
+                                          "\", \"from\": " + std::to_string(c.from) +
+                                          ", \"to\": " + std::to_string(c.to) + "}")
+      << "the " << c.bad << "' error, or the bytes it marks, is not as expected";
+  EXPECT_NE(json.find("\n\"report\": null}"), std::string::npos) << "a report for bad data";
 }
 
+// Each kind of error, with the bytes it marks. An item that breaks a rule stands between others,
+// so that a range of the whole text, or one that runs to the text's start or end, cannot pass for
+// the item's own.
 INSTANTIATE_TEST_SUITE_P(
     Page, WatchInput,
     testing::Values(
-        InputCase{"NumberPast32Bits", "7 3 2147483648", kNames,
-                  "\"error\": \"\u201c2147483648\u201d (number 3) is outside the signed 32-bit "
-                  "range, -2147483648 to 2147483647.\", \"from\": 4, \"to\": 14}"},
-        InputCase{"NumberBelow32Bits", "-2147483649", kNames, "\"from\": 0, \"to\": 11}"},
-        InputCase{"StrayCharacters", "7, 3x, 9", kNames,
-                  "\u201c3x\u201d (number 2) is not a whole number"},
-        InputCase{"PlusSign", "+7", kNames, "\u201c+7\u201d (number 1) is not a whole number"},
-        InputCase{"EmptyNumbers", " , ", kNames,
-                  "\"error\": \"The list is empty: type at least one number.\", \"from\": 0, "
-                  "\"to\": 3}"},
-        InputCase{"TooManyNumbers", "1 2 3 4 5 6 7 8 9 10 11 12 13 14", kNames,
-                  "\"error\": \"The list has 14 numbers; the page sorts at most 12.\", "
-                  "\"from\": 27, \"to\": 32}"},
-        InputCase{
-            "TenByteName", kNumbers, "joe Maximilia1",
-            "\"error\": \"\u201cMaximilia1\u201d (name 2) is 10 bytes long; a slot of 10 holds at "
-            "most 9 and the zero that ends the name.\", \"from\": 4, \"to\": 14}"},
-        InputCase{"NameOfWideLetters", kNumbers, "j\u00f6\u00f6\u00f6\u00f6\u00f6",
-                  "is 11 bytes long"},
-        InputCase{"EmptyNames", kNumbers, "", "type at least one name."},
-        InputCase{"ThirteenNames", kNumbers, "a b c d e f g h i j k l m",
-                  "\"error\": \"The list has 13 names; the page sorts at most 12.\", "
-                  "\"from\": 24, \"to\": 25}"},
-        InputCase{"QuoteAndBackslashInAnError", "7 \"3\\", kNames,
-                  "\"error\": \"\u201c\\\"3\\\\\u201d (number 2) is not a whole number"}),
+        InputCase{"NumberPast32Bits", "7 3 2147483648 1", kNames, "numbers",
+                  "\u201c2147483648\u201d (number 3)" + kOutOfRange, 4, 14},
+        InputCase{"NumberBelow32Bits", "1,-2147483649,2", kNames, "numbers",
+                  "\u201c-2147483649\u201d (number 2)" + kOutOfRange, 2, 13},
+        InputCase{"StrayCharacters", "7, 3x, 9", kNames, "numbers",
+                  "\u201c3x\u201d (number 2)" + kNotWhole, 3, 5},
+        InputCase{"DigitsPast32BitsAndALetter", "1 99999999999x 2", kNames, "numbers",
+                  "\u201c99999999999x\u201d (number 2)" + kNotWhole, 2, 14},
+        InputCase{"PlusSign", "7 +3 9", kNames, "numbers", "\u201c+3\u201d (number 2)" + kNotWhole,
+                  2, 4},
+        InputCase{"EmptyNumbers", " , ", kNames, "numbers",
+                  "The list is empty: type at least one number.", 0, 3},
+        InputCase{"TooManyNumbers", "1 2 3 4 5 6 7 8 9 10 11 12 13 14", kNames, "numbers",
+                  "The list has 14 numbers; the page sorts at most 12.", 27, 32},
+        InputCase{"TenByteName", kNumbers, "joe Maximilia1 bill", "names",
+                  "\u201cMaximilia1\u201d (name 2) is 10 bytes long" + kSlot, 4, 14},
+        InputCase{"NameOfWideLetters", kNumbers, "al j\u00f6\u00f6\u00f6\u00f6\u00f6 bo", "names",
+                  "\u201cj\u00f6\u00f6\u00f6\u00f6\u00f6\u201d (name 2) is 11 bytes long" + kSlot,
+                  3, 14},
+        InputCase{"EmptyNames", kNumbers, "", "names", "The list is empty: type at least one name.",
+                  0, 0},
+        InputCase{"TooManyNames", kNumbers, "a b c d e f g h i j k l m n", "names",
+                  "The list has 14 names; the page sorts at most 12.", 24, 27},
+        InputCase{"QuoteAndBackslashInAnError", "7 \"3\\ 1", kNames, "numbers",
+                  "\u201c\\\"3\\\\\u201d (number 2)" + kNotWhole, 2, 5}),
     CaseName());
 
 TEST(WatchReport, IsTheProgramsReportForTheDataOnScreen) {
@@ -65,15 +94,33 @@ TEST(WatchReport, IsTheProgramsReportForTheDataOnScreen) {
       << json;
 }
 
-TEST(WatchLimits, TwelveItemsOfEachAreSorted) {
-  const std::string json = watch_as_json("12 11 10 9 8 7 6 5 4 3 2 1", "l k j i h g f e d c b a");
-  EXPECT_EQ(json.find("\"error\""), std::string::npos) << json;
-  EXPECT_NE(json.find("\\nAfter sort\\n1 2 3 4 5 6 7 8 9 10 11 12 \\n"), std::string::npos) << json;
+// The rules that the page shows the learner are the ones that the reader keeps: each data set at
+// the edge of every rule is sorted, and one item past an edge is an error (WatchInput).
+TEST(WatchLimits, TheRulesShownAreTheRulesKept) {
+  const std::string json = watch_as_json("2147483647 11 10 9 8 7 6 5 4 3 2 -2147483648",
+                                         "valentina k j i h g f e d c b a");
+  EXPECT_EQ(json.substr(0, json.find('\n')),
+            "{\"rules\": {\"numbers\": \"up to 12 whole numbers from -2147483648 to 2147483647\", "
+            "\"names\": \"up to 12 names of at most 9 bytes each\"},")
+      << "the rules that the page shows are not the ones the reader keeps";
+  EXPECT_EQ(json.find("\"error\""), std::string::npos)
+      << "data at the edge of a rule are taken for an error:\n"
+      << json;
+  EXPECT_NE(json.find("\\nAfter sort\\n-2147483648 2 3 4 5 6 7 8 9 10 11 2147483647 \\n"),
+            std::string::npos)
+      << "the numbers at the edges of their range are not sorted:\n"
+      << json;
+  EXPECT_NE(json.find("\\nNow the names sorted\\na b c d e f g h i j k valentina \\n"),
+            std::string::npos)
+      << "a name of nine bytes among twelve is not sorted:\n"
+      << json;
 }
 
 TEST(WatchJson, BytesThatAreNotUtf8StandAsReplacementCharacters) {
   const std::string json = watch_as_json("1", "\xc3\xa9 a\xff b\xe2\x82");
   EXPECT_NE(json.find("\\nNow the names\\n\xc3\xa9 a\\ufffd b\\ufffd \\n"), std::string::npos)
+      << "the names' bytes do not stand as a browser decodes them, a U+FFFD for each byte or "
+         "cut-short sequence that is not UTF-8:\n"
       << json;
 }
 

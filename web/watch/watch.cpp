@@ -232,15 +232,17 @@ std::string read(std::string_view text, Numbers& numbers) {
     const std::string what = quoted(item) + " (number " + std::to_string(numbers.count + 1) + ")";
     std::int32_t& value = numbers.values[numbers.count++];
     const char* end = item.text.data() + item.text.size();
+    // from_chars reads as many digits as it can, so an item such as 99999999999x, which is no
+    // number at all, stops short of its end whether or not its digits fit.
     const auto [stop, error] = std::from_chars(item.text.data(), end, value);
-    if (error == std::errc::result_out_of_range) {
-      return error_json(what + " is outside the signed 32-bit range, " + numbers_range() + ".",
-                        item.from, item.from + item.text.size());
-    }
-    if (error != std::errc() || stop != end) {
+    if (error == std::errc::invalid_argument || stop != end) {
       return error_json(what +
                             " is not a whole number: use the digits 0 to 9, with a minus sign in "
                             "front of a negative number.",
+                        item.from, item.from + item.text.size());
+    }
+    if (error == std::errc::result_out_of_range) {
+      return error_json(what + " is outside the signed 32-bit range, " + numbers_range() + ".",
                         item.from, item.from + item.text.size());
     }
   }
