@@ -60,11 +60,11 @@ std::vector<std::string_view> items_in(std::string_view text) {
 std::string read_number(std::string_view item, json& value) {
   const std::string_view digits = item.substr(!item.empty() && item[0] == '-' ? 1 : 0);
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
-    return "is not a whole number";
+    return "notWhole";
   }
   const std::string_view significant =
       digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
-  constexpr std::string_view out_of_range = "is outside the signed 32-bit range";
+  constexpr std::string_view out_of_range = "outOfRange";
   if (significant.size() > 10) {
     return std::string(out_of_range);
   }
@@ -82,7 +82,7 @@ std::string read_number(std::string_view item, json& value) {
 // rule that the text breaks, or nothing.
 std::string read_name(std::string_view item, json& slot) {
   if (item.size() >= NAME_SLOT_WIDTH) {
-    return "is " + std::to_string(item.size()) + " bytes long";
+    return "tooLong";
   }
   slot = json::array();
   for (std::size_t at = 0; at < NAME_SLOT_WIDTH; ++at) {
@@ -108,31 +108,22 @@ bool out_of_order(const json& first, const json& second, bool names) {
   return std::strncmp(a, b, NAME_SLOT_WIDTH) > 0;
 }
 
-// What a data set's text must read as: its items, or, where it breaks a rule, what the error must
-// say (the item that breaks it first, quoted as the page shows it, and the rule) and the bytes of
-// the text that it must mark.
+// What a data set's text must read as: its items, or, where it breaks a rule, the error that
+// watch.h describes, whole: the rule that it breaks first, the item that breaks it, quoted as a
+// browser decodes its bytes, and the bytes of the text that it marks.
 struct Reading {
   std::vector<json> items;
-  std::string quoted;
-  std::string rule;
-  std::size_t from = 0;
-  std::size_t to = 0;
+  json error;
 };
 
 Reading read_all(std::string_view text, bool names) {
-  const std::string kind = names ? "name" : "number";
   const std::vector<std::string_view> items = items_in(text);
   if (items.empty()) {
-    return {{}, "", "The list is empty: type at least one " + kind + ".", 0, text.size()};
+    return {{}, {{"error", "empty"}, {"from", 0}, {"to", text.size()}}};
   }
   if (items.size() > MOST_ITEMS_WATCHED) {
     const auto from = static_cast<std::size_t>(items[MOST_ITEMS_WATCHED].data() - text.data());
-    return {{},
-            "",
-            "The list has " + std::to_string(items.size()) + " " + kind +
-                "s; the page sorts at most " + std::to_string(MOST_ITEMS_WATCHED) + ".",
-            from,
-            text.size()};
+    return {{}, {{"error", "tooMany"}, {"count", items.size()}, {"from", from}, {"to", text.size()}}};
   }
   Reading reading;
   for (const std::string_view item : items) {
@@ -140,36 +131,28 @@ Reading read_all(std::string_view text, bool names) {
     const std::string rule = names ? read_name(item, value) : read_number(item, value);
     if (!rule.empty()) {
       const auto from = static_cast<std::size_t>(item.data() - text.data());
-      return {{},
-              "\u201c" + as_browsers_decode(item) + "\u201d (" + kind + " " +
-                  std::to_string(reading.items.size() + 1) + ")",
-              rule,
-              from,
-              from + item.size()};
+      json error = {{"error", rule},
+                    {"item", reading.items.size() + 1},
+                    {"text", as_browsers_decode(item)},
+                    {"from", from},
+                    {"to", from + item.size()}};
+      if (rule == "tooLong") {
+        error["bytes"] = item.size();
+      }
+      return {{}, error};
     }
     reading.items.push_back(value);
   }
   return reading;
 }
 
-bool breaks_a_rule(const Reading& reading) { return !reading.rule.empty(); }
-
-// The promise, with what it expects written as JSON, so that a control character shows.
-std::string expecting(const std::string& promise, const std::string& expected) {
-  return promise + ": " + json(expected).dump();
-}
+bool breaks_a_rule(const Reading& reading) { return !reading.error.is_null(); }
 
 void check_error(const json& error, const Reading& reading) {
-  const std::string sentence = error.at("error").get<std::string>();
-  require(sentence.find(reading.quoted) != std::string::npos,
-          expecting("an error quotes the item that breaks a rule as a browser decodes its bytes",
-                    reading.quoted),
-          error);
-  require(sentence.find(reading.rule) != std::string::npos,
-          expecting("an error says which rule the text breaks first", reading.rule), error);
-  require(error.at("from") == reading.from && error.at("to") == reading.to,
-          "an error marks the bytes that break the rule, " + std::to_string(reading.from) + " to " +
-              std::to_string(reading.to),
+  require(error == reading.error,
+          "an error says the rule that the text breaks first, the item that breaks it as a "
+          "browser decodes its bytes, and the bytes it marks: " +
+              reading.error.dump(),
           error);
 }
 

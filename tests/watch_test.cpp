@@ -24,19 +24,12 @@ std::string data_set_in(const std::string& json, const std::string& key) {
   return json.substr(from, json.find(",\n", from) - from);
 }
 
-// What an error says of an item after quoting it, for each rule, as the JSON writes it.
-const std::string kNotWhole =
-    " is not a whole number: use the digits 0 to 9, with a minus sign in front of a negative "
-    "number.";
-const std::string kOutOfRange = " is outside the signed 32-bit range, -2147483648 to 2147483647.";
-const std::string kSlot = "; a slot of 10 holds at most 9 and the zero that ends the name.";
-
 struct InputCase {
   const char* name;
   const char* numbers;
   const char* names;
   const char* bad;    // the data set that breaks a rule: "numbers" or "names"
-  std::string error;  // what its error says, as the JSON writes it
+  std::string error;  // the rule it breaks and what the page needs to say so, as the JSON writes it
   std::size_t from;   // the bytes of its text that the error marks
   std::size_t to;
 };
@@ -46,11 +39,16 @@ class WatchInput : public testing::TestWithParam<InputCase> {};
 TEST_P(WatchInput, SaysWhatIsWrongAndWhere) {
   const InputCase& c = GetParam();
   const std::string json = watch_as_json(c.numbers, c.names);
-  EXPECT_EQ(data_set_in(json, c.bad), "{\"error\": \"" + c.error +
-                                          "\", \"from\": " + std::to_string(c.from) +
+  EXPECT_EQ(data_set_in(json, c.bad), "{\"error\": " + c.error + ", \"from\": " +
+                                          std::to_string(c.from) +
                                           ", \"to\": " + std::to_string(c.to) + "}")
       << "the " << c.bad << "' error, or the bytes it marks, is not as expected";
   EXPECT_NE(json.find("\n\"report\": null}"), std::string::npos) << "a report for bad data";
+}
+
+// An error of one item: its rule, its place from 1, and its text.
+std::string item_error(const std::string& rule, int place, const std::string& text) {
+  return "\"" + rule + "\", \"item\": " + std::to_string(place) + ", \"text\": \"" + text + "\"";
 }
 
 // Each kind of error, with the bytes it marks. An item that breaks a rule stands between others,
@@ -60,30 +58,27 @@ INSTANTIATE_TEST_SUITE_P(
     Page, WatchInput,
     testing::Values(
         InputCase{"NumberPast32Bits", "7 3 2147483648 1", kNames, "numbers",
-                  "\u201c2147483648\u201d (number 3)" + kOutOfRange, 4, 14},
+                  item_error("outOfRange", 3, "2147483648"), 4, 14},
         InputCase{"NumberBelow32Bits", "1,-2147483649,2", kNames, "numbers",
-                  "\u201c-2147483649\u201d (number 2)" + kOutOfRange, 2, 13},
-        InputCase{"StrayCharacters", "7, 3x, 9", kNames, "numbers",
-                  "\u201c3x\u201d (number 2)" + kNotWhole, 3, 5},
+                  item_error("outOfRange", 2, "-2147483649"), 2, 13},
+        InputCase{"StrayCharacters", "7, 3x, 9", kNames, "numbers", item_error("notWhole", 2, "3x"),
+                  3, 5},
         InputCase{"DigitsPast32BitsAndALetter", "1 99999999999x 2", kNames, "numbers",
-                  "\u201c99999999999x\u201d (number 2)" + kNotWhole, 2, 14},
-        InputCase{"PlusSign", "7 +3 9", kNames, "numbers", "\u201c+3\u201d (number 2)" + kNotWhole,
-                  2, 4},
-        InputCase{"EmptyNumbers", " , ", kNames, "numbers",
-                  "The list is empty: type at least one number.", 0, 3},
+                  item_error("notWhole", 2, "99999999999x"), 2, 14},
+        InputCase{"PlusSign", "7 +3 9", kNames, "numbers", item_error("notWhole", 2, "+3"), 2, 4},
+        InputCase{"EmptyNumbers", " , ", kNames, "numbers", "\"empty\"", 0, 3},
         InputCase{"TooManyNumbers", "1 2 3 4 5 6 7 8 9 10 11 12 13 14", kNames, "numbers",
-                  "The list has 14 numbers; the page sorts at most 12.", 27, 32},
+                  "\"tooMany\", \"count\": 14", 27, 32},
         InputCase{"TenByteName", kNumbers, "joe Maximilia1 bill", "names",
-                  "\u201cMaximilia1\u201d (name 2) is 10 bytes long" + kSlot, 4, 14},
+                  item_error("tooLong", 2, "Maximilia1") + ", \"bytes\": 10", 4, 14},
         InputCase{"NameOfWideLetters", kNumbers, "al j\u00f6\u00f6\u00f6\u00f6\u00f6 bo", "names",
-                  "\u201cj\u00f6\u00f6\u00f6\u00f6\u00f6\u201d (name 2) is 11 bytes long" + kSlot,
+                  item_error("tooLong", 2, "j\u00f6\u00f6\u00f6\u00f6\u00f6") + ", \"bytes\": 11",
                   3, 14},
-        InputCase{"EmptyNames", kNumbers, "", "names", "The list is empty: type at least one name.",
-                  0, 0},
+        InputCase{"EmptyNames", kNumbers, "", "names", "\"empty\"", 0, 0},
         InputCase{"TooManyNames", kNumbers, "a b c d e f g h i j k l m n", "names",
-                  "The list has 14 names; the page sorts at most 12.", 24, 27},
+                  "\"tooMany\", \"count\": 14", 24, 27},
         InputCase{"QuoteAndBackslashInAnError", "7 \"3\\ 1", kNames, "numbers",
-                  "\u201c\\\"3\\\\\u201d (number 2)" + kNotWhole, 2, 5}),
+                  item_error("notWhole", 2, "\\\"3\\\\"), 2, 5}),
     CaseName());
 
 TEST(WatchReport, IsTheProgramsReportForTheDataOnScreen) {
@@ -100,8 +95,8 @@ TEST(WatchLimits, TheRulesShownAreTheRulesKept) {
   const std::string json = watch_as_json("2147483647 11 10 9 8 7 6 5 4 3 2 -2147483648",
                                          "valentina k j i h g f e d c b a");
   EXPECT_EQ(json.substr(0, json.find('\n')),
-            "{\"rules\": {\"numbers\": \"up to 12 whole numbers from -2147483648 to 2147483647\", "
-            "\"names\": \"up to 12 names of at most 9 bytes each\"},")
+            "{\"rules\": {\"mostItems\": 12, \"least\": -2147483648, \"greatest\": 2147483647, "
+            "\"nameBytes\": 9},")
       << "the rules that the page shows are not the ones the reader keeps";
   EXPECT_EQ(json.find("\"error\""), std::string::npos)
       << "data at the edge of a rule are taken for an error:\n"

@@ -17,6 +17,28 @@ export default {
   'data.heading': 'The data',
   'data.numbers': 'Numbers: {rule}, apart by spaces or commas',
   'data.names': 'Names: {rule}, apart by spaces or commas',
+  'rule.numbers': 'up to {most} whole numbers from {least} to {greatest}',
+  'rule.names': 'up to {most} names of at most {bytes} bytes each',
+  'item.quoted': '\u201c{text}\u201d',
+  'error.empty.numbers': 'The list is empty: type at least one number.',
+  'error.empty.names': 'The list is empty: type at least one name.',
+  'error.tooMany.numbers': {
+    one: 'The list has {count} number; the page sorts at most {most}.',
+    other: 'The list has {count} numbers; the page sorts at most {most}.',
+  },
+  'error.tooMany.names': {
+    one: 'The list has {count} name; the page sorts at most {most}.',
+    other: 'The list has {count} names; the page sorts at most {most}.',
+  },
+  'error.notWhole': '{item} (number {place}) is not a whole number: use the digits 0 to 9, with a ' +
+    'minus sign in front of a negative number.',
+  'error.outOfRange': '{item} (number {place}) is outside the signed 32-bit range, {least} to {greatest}.',
+  'error.tooLong': {
+    one: '{item} (name {place}) is {count} byte long; a slot of {slot} holds at most {most} and the ' +
+      'zero that ends the name.',
+    other: '{item} (name {place}) is {count} bytes long; a slot of {slot} holds at most {most} and the ' +
+      'zero that ends the name.',
+  },
   'data.sort': 'Sort these',
   'data.case': 'Or choose data that teach something',
 

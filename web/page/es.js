@@ -18,6 +18,33 @@ export default {
   'data.heading': 'Los datos',
   'data.numbers': 'Números: {rule}, separados por espacios o comas',
   'data.names': 'Nombres: {rule}, separados por espacios o comas',
+  'rule.numbers': 'hasta {most} números enteros entre {least} y {greatest}',
+  'rule.names': 'hasta {most} nombres de {bytes} bytes como máximo cada uno',
+  'item.quoted': '\u201c{text}\u201d',
+  'error.empty.numbers': 'La lista está vacía: escribe al menos un número.',
+  'error.empty.names': 'La lista está vacía: escribe al menos un nombre.',
+  'error.tooMany.numbers': {
+    one: 'La lista tiene {count} número; la página ordena como máximo {most}.',
+    many: 'La lista tiene {count} de números; la página ordena como máximo {most}.',
+    other: 'La lista tiene {count} números; la página ordena como máximo {most}.',
+  },
+  'error.tooMany.names': {
+    one: 'La lista tiene {count} nombre; la página ordena como máximo {most}.',
+    many: 'La lista tiene {count} de nombres; la página ordena como máximo {most}.',
+    other: 'La lista tiene {count} nombres; la página ordena como máximo {most}.',
+  },
+  'error.notWhole': '{item} (número {place}) no es un número entero: usa las cifras del 0 al 9, con ' +
+    'un signo menos delante de un número negativo.',
+  'error.outOfRange': '{item} (número {place}) está fuera del rango de los enteros con signo de 32 ' +
+    'bits, de {least} a {greatest}.',
+  'error.tooLong': {
+    one: '{item} (nombre {place}) ocupa {count} byte; una casilla de {slot} bytes admite como máximo ' +
+      '{most} y el cero que termina el nombre.',
+    many: '{item} (nombre {place}) ocupa {count} de bytes; una casilla de {slot} bytes admite como ' +
+      'máximo {most} y el cero que termina el nombre.',
+    other: '{item} (nombre {place}) ocupa {count} bytes; una casilla de {slot} bytes admite como ' +
+      'máximo {most} y el cero que termina el nombre.',
+  },
   'data.sort': 'Ordenar estos datos',
   'data.case': 'O elige datos que enseñan algo',
 

@@ -101,7 +101,7 @@ export function painterOf(document) {
       const error = scene.errors[which];
       field.setAttribute('aria-invalid', String(error !== null));
       byId(`${which}-error`).hidden = error === null;
-      byId(`${which}-error`).textContent = error?.error ?? '';
+      byId(`${which}-error`).textContent = error ?? '';
     }
     const cases = byId('case');
     cases.querySelector('option[value="own"]').hidden = scene.caseOf !== 'own';

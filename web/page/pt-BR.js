@@ -18,6 +18,33 @@ export default {
   'data.heading': 'Os dados',
   'data.numbers': 'Números: {rule}, separados por espaços ou vírgulas',
   'data.names': 'Nomes: {rule}, separados por espaços ou vírgulas',
+  'rule.numbers': 'até {most} números inteiros de {least} a {greatest}',
+  'rule.names': 'até {most} nomes de no máximo {bytes} bytes cada',
+  'item.quoted': '\u201c{text}\u201d',
+  'error.empty.numbers': 'A lista está vazia: digite pelo menos um número.',
+  'error.empty.names': 'A lista está vazia: digite pelo menos um nome.',
+  'error.tooMany.numbers': {
+    one: 'A lista tem {count} número; a página ordena no máximo {most}.',
+    many: 'A lista tem {count} de números; a página ordena no máximo {most}.',
+    other: 'A lista tem {count} números; a página ordena no máximo {most}.',
+  },
+  'error.tooMany.names': {
+    one: 'A lista tem {count} nome; a página ordena no máximo {most}.',
+    many: 'A lista tem {count} de nomes; a página ordena no máximo {most}.',
+    other: 'A lista tem {count} nomes; a página ordena no máximo {most}.',
+  },
+  'error.notWhole': '{item} (número {place}) não é um número inteiro: use os algarismos de 0 a 9, ' +
+    'com um sinal de menos antes de um número negativo.',
+  'error.outOfRange': '{item} (número {place}) está fora do intervalo dos inteiros com sinal de 32 ' +
+    'bits, de {least} a {greatest}.',
+  'error.tooLong': {
+    one: '{item} (nome {place}) tem {count} byte; um compartimento de {slot} bytes comporta no máximo ' +
+      '{most} e o zero que termina o nome.',
+    many: '{item} (nome {place}) tem {count} de bytes; um compartimento de {slot} bytes comporta no ' +
+      'máximo {most} e o zero que termina o nome.',
+    other: '{item} (nome {place}) tem {count} bytes; um compartimento de {slot} bytes comporta no ' +
+      'máximo {most} e o zero que termina o nome.',
+  },
   'data.sort': 'Ordenar estes dados',
   'data.case': 'Ou escolha dados que ensinam algo',
 

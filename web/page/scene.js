@@ -7,7 +7,7 @@ import {
   choicesFor, comparedAt, itemSaid, lastStep, lineAsked, lineShown, questionOf, sentenceOf, stepNumbered,
 } from './model.js';
 import { dataSets, expectations, judgedToEnd, judgingShown, runShown } from './session.js';
-import { listOf, percent, said } from './words.js';
+import { data, listOf, percent, said } from './words.js';
 
 // The id of each answer's button, and of the judging's other buttons.
 export const answerButtons = {
@@ -136,6 +136,30 @@ function summaryOf(caseOf, run, judging, words) {
   };
 }
 
+// What a data set's error (watch.h) says, in words.
+function errorSaid(error, which, rules, words) {
+  const item = said('item.quoted', { text: data(error.text ?? '') });
+  const place = error.item;
+  const messages = {
+    empty: said(`error.empty.${which}`),
+    tooMany: said(`error.tooMany.${which}`, { count: error.count, most: rules.mostItems }),
+    notWhole: said('error.notWhole', { item, place }),
+    outOfRange: said('error.outOfRange', { item, place, least: data(rules.least), greatest: data(rules.greatest) }),
+    tooLong: said('error.tooLong', {
+      item, place, count: error.bytes, slot: rules.nameBytes + 1, most: rules.nameBytes,
+    }),
+  };
+  return words.say(messages[error.error]);
+}
+
+// The rule of a data set, in words.
+function ruleSaid(which, rules, words) {
+  const rule = which === 'numbers'
+    ? said('rule.numbers', { most: rules.mostItems, least: data(rules.least), greatest: data(rules.greatest) })
+    : said('rule.names', { most: rules.mostItems, bytes: rules.nameBytes });
+  return words.say(`data.${which}`, { rule });
+}
+
 // The scene of a state, its words from `words` (words.js).
 export function sceneOf(state, words) {
   const run = runShown(state);
@@ -169,8 +193,11 @@ export function sceneOf(state, words) {
   return {
     language: state.language,
     texts: state.texts,
-    rules: Object.fromEntries(dataSets.map((which) => [which, words.say(`data.${which}`, { rule: state.rules[which] })])),
-    errors: state.errors,
+    rules: Object.fromEntries(dataSets.map((which) => [which, ruleSaid(which, state.rules, words)])),
+    errors: Object.fromEntries(dataSets.map((which) => {
+      const error = state.errors[which];
+      return [which, error && errorSaid(error, which, state.rules, words)];
+    })),
     caseOf,
     caseNote: words.say(noteKey),
     which: state.which,

@@ -78,7 +78,7 @@ function keepingUndo(before, changed, reason) {
 export function dataSorted(state, { recorded, texts, cases }) {
   const errors = Object.fromEntries(dataSets.map((which) => {
     const run = recorded[which];
-    return [which, 'error' in run ? { error: run.error, from: run.from, to: run.to } : null];
+    return [which, 'error' in run ? run : null];
   }));
   if (dataSets.some((which) => errors[which])) return { ...state, errors };
   const same = dataSets.every((which) =>

@@ -16,6 +16,19 @@ export default {
   'data.heading': '数据',
   'data.numbers': '数字：{rule}，用空格或逗号分隔',
   'data.names': '名字：{rule}，用空格或逗号分隔',
+  'rule.numbers': '最多 {most} 个整数，范围是 {least} 到 {greatest}',
+  'rule.names': '最多 {most} 个名字，每个最多 {bytes} 个字节',
+  'item.quoted': '\u201c{text}\u201d',
+  'error.empty.numbers': '列表是空的：请至少输入一个数字。',
+  'error.empty.names': '列表是空的：请至少输入一个名字。',
+  'error.tooMany.numbers': { other: '列表中有 {count} 个数字；本页最多排序 {most} 个。' },
+  'error.tooMany.names': { other: '列表中有 {count} 个名字；本页最多排序 {most} 个。' },
+  'error.notWhole': '{item}（第 {place} 个数字）不是整数：请只用数字 0 到 9，负数前面加负号。',
+  'error.outOfRange': '{item}（第 {place} 个数字）超出了有符号 32 位整数的范围，即 {least} 到 {greatest}。',
+  'error.tooLong': {
+    other: '{item}（第 {place} 个名字）长 {count} 个字节；{slot} 个字节的槽位最多放下 {most} 个字节，' +
+      '再加上结束名字的零。',
+  },
   'data.sort': '对这些数据排序',
   'data.case': '或者选一组能说明问题的数据',
 

@@ -16,12 +16,6 @@
 
 namespace {
 
-// The numbers that the routines hold, least to greatest, as the page says them.
-std::string numbers_range() {
-  return std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
-         std::to_string(std::numeric_limits<std::int32_t>::max());
-}
-
 // One item of a data set's text, and where it starts in that text.
 struct Item {
   std::string_view text;
@@ -105,25 +99,32 @@ void append_string(std::string& json, std::string_view text) {
   json += '"';
 }
 
-std::string error_json(std::string_view sentence, std::size_t from, std::size_t to) {
+// An error's JSON: the rule that the text breaks, what the page needs to say it (each a member
+// written as `"key": value`), and the bytes of the text that break it.
+std::string error_json(std::string_view rule, const std::string& said, std::size_t from,
+                       std::size_t to) {
   std::string json = "{\"error\": ";
-  append_string(json, sentence);
-  json += ", \"from\": " + std::to_string(from) + ", \"to\": " + std::to_string(to) + "}";
+  append_string(json, rule);
+  json += said + ", \"from\": " + std::to_string(from) + ", \"to\": " + std::to_string(to) + "}";
   return json;
 }
 
 // The error for a data set of no items, or of more than the page shows.
-std::string count_error(const std::vector<Item>& items, std::string_view text, const char* kind) {
+std::string count_error(const std::vector<Item>& items, std::string_view text) {
   if (items.empty()) {
-    return error_json(std::string("The list is empty: type at least one ") + kind + ".", 0,
-                      text.size());
+    return error_json("empty", "", 0, text.size());
   }
-  return error_json("The list has " + std::to_string(items.size()) + " " + kind +
-                        "s; the page sorts at most " + std::to_string(MOST_ITEMS_WATCHED) + ".",
+  return error_json("tooMany", ", \"count\": " + std::to_string(items.size()),
                     items[MOST_ITEMS_WATCHED].from, text.size());
 }
 
-std::string quoted(const Item& item) { return "\u201c" + std::string(item.text) + "\u201d"; }
+// The error for one item: its place in the list, from 1, and its text, as the page quotes it.
+std::string item_error(std::string_view rule, const Item& item, std::int32_t place,
+                       const std::string& more = "") {
+  std::string said = ", \"item\": " + std::to_string(place) + ", \"text\": ";
+  append_string(said, item.text);
+  return error_json(rule, said + more, item.from, item.from + item.text.size());
+}
 
 void append_list(std::string& json, const std::int32_t* values, std::int32_t count) {
   json += '[';
@@ -226,24 +227,19 @@ struct Names {
 std::string read(std::string_view text, Numbers& numbers) {
   const std::vector<Item> items = items_of(text);
   if (items.empty() || items.size() > MOST_ITEMS_WATCHED) {
-    return count_error(items, text, "number");
+    return count_error(items, text);
   }
   for (const Item& item : items) {
-    const std::string what = quoted(item) + " (number " + std::to_string(numbers.count + 1) + ")";
     std::int32_t& value = numbers.values[numbers.count++];
     const char* end = item.text.data() + item.text.size();
     // from_chars reads as many digits as it can, so an item such as 99999999999x, which is no
     // number at all, stops short of its end whether or not its digits fit.
     const auto [stop, error] = std::from_chars(item.text.data(), end, value);
     if (error == std::errc::invalid_argument || stop != end) {
-      return error_json(what +
-                            " is not a whole number: use the digits 0 to 9, with a minus sign in "
-                            "front of a negative number.",
-                        item.from, item.from + item.text.size());
+      return item_error("notWhole", item, numbers.count);
     }
     if (error == std::errc::result_out_of_range) {
-      return error_json(what + " is outside the signed 32-bit range, " + numbers_range() + ".",
-                        item.from, item.from + item.text.size());
+      return item_error("outOfRange", item, numbers.count);
     }
   }
   return {};
@@ -253,16 +249,12 @@ std::string read(std::string_view text, Numbers& numbers) {
 std::string read(std::string_view text, Names& names) {
   const std::vector<Item> items = items_of(text);
   if (items.empty() || items.size() > MOST_ITEMS_WATCHED) {
-    return count_error(items, text, "name");
+    return count_error(items, text);
   }
   for (const Item& item : items) {
     if (item.text.size() >= NAME_SLOT_WIDTH) {
-      return error_json(quoted(item) + " (name " + std::to_string(names.count + 1) + ") is " +
-                            std::to_string(item.text.size()) + " bytes long; a slot of " +
-                            std::to_string(NAME_SLOT_WIDTH) + " holds at most " +
-                            std::to_string(NAME_SLOT_WIDTH - 1) +
-                            " and the zero that ends the name.",
-                        item.from, item.from + item.text.size());
+      return item_error("tooLong", item, names.count + 1,
+                        ", \"bytes\": " + std::to_string(item.text.size()));
     }
     item.text.copy(names.slots[names.count++], NAME_SLOT_WIDTH);
   }
@@ -289,13 +281,11 @@ std::string watch_as_json(std::string_view numbers_text, std::string_view names_
   Names names;
   const std::string numbers_error = read(numbers_text, numbers);
   const std::string names_error = read(names_text, names);
-  const std::string most = "up to " + std::to_string(MOST_ITEMS_WATCHED);
-  std::string json = R"({"rules": {"numbers": )";
-  append_string(json, most + " whole numbers from " + numbers_range());
-  json += ", \"names\": ";
-  append_string(json,
-                most + " names of at most " + std::to_string(NAME_SLOT_WIDTH - 1) + " bytes each");
-  json += "},\n\"numbers\": ";
+  std::string json =
+      "{\"rules\": {\"mostItems\": " + std::to_string(MOST_ITEMS_WATCHED) +
+      ", \"least\": " + std::to_string(std::numeric_limits<std::int32_t>::min()) +
+      ", \"greatest\": " + std::to_string(std::numeric_limits<std::int32_t>::max()) +
+      ", \"nameBytes\": " + std::to_string(NAME_SLOT_WIDTH - 1) + "},\n\"numbers\": ";
   json += numbers_error.empty() ? watched(numbers) : numbers_error;
   json += ",\n\"names\": ";
   json += names_error.empty() ? watched(names) : names_error;

@@ -10,15 +10,23 @@ inline constexpr std::size_t MOST_ITEMS_WATCHED = 12;
 // Sorts both data sets with the program's own routines and returns, as one JSON text for the page
 // to draw, every step of each sort and the report that the program prints for the two:
 //
-//   {"rules": {"numbers": RULE, "names": RULE}, "numbers": RUN, "names": RUN,
-//    "report": "Before sort\n..." or null}
+//   {"rules": {"mostItems": 12, "least": -2147483648, "greatest": 2147483647, "nameBytes": 9},
+//    "numbers": RUN, "names": RUN, "report": "Before sort\n..." or null}
 //
-// Each data set is text, its items apart by commas, spaces, tabs, carriage returns or new lines,
-// and a RULE says in words what a data set may hold. A RUN is either
+// Each data set is text, its items apart by commas, spaces, tabs, carriage returns or new lines;
+// the rules are what a data set may hold, for the page to say in its own words: at most
+// "mostItems" items, numbers from "least" to "greatest", names of at most "nameBytes" bytes. A
+// RUN is either
 //   {"start": LIST, "steps": [STEP...]}
-// or, where the text breaks the routines' rules (a signed 32-bit number; a name of at most nine
-// bytes; one to MOST_ITEMS_WATCHED items), {"error": SENTENCE, "from": BYTE, "to": BYTE}, with
-// the offending bytes of the text. A STEP is a comparison of the neighbours at `left` and
+// or, where the text breaks a rule, an error: which rule it breaks first, what the page needs to
+// say so, and the offending bytes of the text, from "from" to "to":
+//   {"error": "empty", ...}                    no item
+//   {"error": "tooMany", "count": N, ...}       more than "mostItems"
+//   {"error": "notWhole", ITEM, ...}            a number that is not written as one
+//   {"error": "outOfRange", ITEM, ...}          a number past the signed 32-bit range
+//   {"error": "tooLong", ITEM, "bytes": N, ...} a name past "nameBytes"
+// where ITEM is "item": its place in the list, from 1, and "text": the item. A STEP is a
+// comparison of the neighbours at `left` and
 // `left` + 1, or the end of a pass:
 //   {"pass": P, "left": I, "exchanged": BOOL, "byte": B, "list": LIST, COUNTS}
 //   {"pass": P, "passExchanges": N, "list": LIST, COUNTS}

@@ -215,3 +215,34 @@ test('the offer to undo says how many answers it brings back', () => {
   assert.equal(scene(session.startAgain(askedAt(judging, 8))).undoOffer, 'Started again: 7 answers dropped.');
   assert.equal(scene(judging).undoOffer, '');
 });
+
+// Each kind of wrong data, and what the field's error says of it.
+const wrongData = [
+  ['a number past 32 bits', { numbers: '7 3 2147483648' }, 'numbers',
+   '\u201c2147483648\u201d (number 3) is outside the signed 32-bit range, -2147483648 to 2147483647.'],
+  ['stray characters', { numbers: '7, 3x, 9' }, 'numbers',
+   '\u201c3x\u201d (number 2) is not a whole number: use the digits 0 to 9, with a minus sign in front of a negative number.'],
+  ['an empty list', { numbers: ' ' }, 'numbers', 'The list is empty: type at least one number.'],
+  ['too many names', { names: 'a b c d e f g h i j k l m' }, 'names', 'The list has 13 names; the page sorts at most 12.'],
+  ['a name of ten bytes', { names: 'joe J\u00f6rgensen' }, 'names',
+   '\u201cJ\u00f6rgensen\u201d (name 2) is 10 bytes long; a slot of 10 holds at most 9 and the zero that ends the name.'],
+];
+
+for (const [name, typed, which, error] of wrongData) {
+  test(`wrong data, ${name}, are said in the field's error`, () => {
+    const texts = { ...program, ...typed };
+    const state = session.dataSorted(startedWith(recordedFor(program.numbers, program.names), program),
+                                     { recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'own', names: 'own' } });
+    const drawn = scene(state);
+    assert.equal(seen(drawn.errors[which]), error);
+    assert.equal(drawn.errors[which === 'numbers' ? 'names' : 'numbers'], null, 'the other field');
+  });
+}
+
+test('each field says its rule', () => {
+  const drawn = scene(startedWith(recordedFor(program.numbers, program.names), program));
+  assert.deepEqual(Object.values(drawn.rules).map(seen), [
+    'Numbers: up to 12 whole numbers from -2147483648 to 2147483647, apart by spaces or commas',
+    'Names: up to 12 names of at most 9 bytes each, apart by spaces or commas',
+  ]);
+});

@@ -142,7 +142,7 @@ test('bad data keep the runs on show and say what is wrong, until they are mende
   const refused = session.dataSorted(before, { recorded: recordedFor(bad.numbers, bad.names), texts: bad, cases: { numbers: 'program', names: 'own' } });
   assert.equal(refused.runs, before.runs);
   assert.equal(refused.judging, before.judging, 'no answer lost');
-  assert.match(refused.errors.names.error, /Maximilian1/);
+  assert.deepEqual([refused.errors.names.error, refused.errors.names.text], ['tooLong', 'Maximilian1']);
   assert.equal(refused.errors.numbers, null);
   const mended = session.dataSorted(refused, { recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } });
   assert.deepEqual(mended.errors, { numbers: null, names: null });
