@@ -31,19 +31,23 @@ if [[ -z $budget ]]; then
 fi
 
 size=$(stat -c %s "$page")
-printf '%-40s %10d bytes   budget %d\n' "the page" "$size" "$budget"
-printf '%-40s %10d bytes\n' "  gzip -9" "$(gzip -9nc "$page" | wc -c)"
-# What the bytes are made of, where the module that the page was put together from lies beside it.
+printf '%-44s %9d bytes   budget %d\n' "the page" "$size" "$budget"
+printf '%-44s %9d bytes\n' "  gzip -9" "$(gzip -9nc "$page" | wc -c)"
+# What the bytes are made of: the module's WebAssembly, read from the page's data block, and its
+# JavaScript where the module that the page was put together from lies beside it.
+block='<script id="watch-wasm" type="application\/gzip">'
+packed=$(sed -n "s/.*$block\\([^<]*\\)<\\/script>.*/\\1/p" "$page")
+printf '%-44s %9d bytes   (%d unpacked)\n' "  the C++ module's WebAssembly, gzip, base64" \
+  "${#packed}" "$(printf %s "$packed" | base64 -d | gzip -dc | wc -c)"
 module=$(dirname "$page")/watch/watch-module.js
 if [[ -f $module ]]; then
   module_size=$(stat -c %s "$module")
-  printf '%-40s %10d bytes\n' "  the C++ module, watch-module.js" "$module_size"
-  printf '%-40s %10d bytes\n' "    its WebAssembly, as base64" \
-    "$(grep -o 'base64,[A-Za-z0-9+/=]*' "$module" | sed 's/^base64,//' | tr -d '\n' | wc -c)"
-  printf '%-40s %10d bytes\n' "  the page's HTML, CSS, script and loop" $((size - module_size))
+  printf '%-44s %9d bytes\n' "  the C++ module's JavaScript" "$module_size"
+  printf '%-44s %9d bytes\n' "  the page's HTML, CSS, script and loop" \
+    $((size - ${#packed} - module_size))
 fi
 if [[ -x ${CHROMIUM:-/usr/bin/chromium} && -d web/node_modules/puppeteer-core ]]; then
-  printf '%-40s %10s ms   (median of %d openings)\n' "opening to the first step drawn" \
+  printf '%-44s %9s ms   (median of %d openings)\n' "opening to the first step drawn" \
     "$(node bench/first_step.mjs "$page" "$runs")" "$runs"
 else
   echo "opening to the first step drawn: not measured without Chromium and npm ci --prefix web"

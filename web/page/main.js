@@ -4,6 +4,8 @@
 // the line of the loop at work, moves between the steps, and, when the learner judges the steps,
 // holds each answer up to the step that the C++ made.
 
+import { loadWatch } from './load.js';
+
 const byId = (id) => document.getElementById(id);
 const fields = { numbers: byId('numbers'), names: byId('names') };
 const caseList = byId('case');
@@ -593,8 +595,7 @@ function chooseCase(watch) {
   if (!chosen.numbers !== !chosen.names) setWhich(chosen.numbers ? 'numbers' : 'names');
 }
 
-function start(module) {
-  const watch = module.cwrap('watch', 'string', ['string', 'string']);
+function start(watch) {
   const code = byId('code');
   page.lineOf = Object.fromEntries(code.dataset.lines.split(' ').map((pair) => {
     const [role, line] = pair.split(':');
@@ -655,7 +656,7 @@ function start(module) {
 }
 
 // A page whose C++ cannot be loaded says so, rather than standing silent.
-createWatch().then(start).catch((error) => {
+loadWatch().then(start).catch((error) => {
   const said = byId('load-error');
   said.textContent = `The sort could not be started, so this page cannot show it (${error}). ` +
                      'Try a current browser.';
