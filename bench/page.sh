@@ -34,12 +34,12 @@ size=$(stat -c %s "$page")
 printf '%-44s %9d bytes   budget %d\n' "the page" "$size" "$budget"
 printf '%-44s %9d bytes\n' "  gzip -9" "$(gzip -9nc "$page" | wc -c)"
 # What the bytes are made of: the module's WebAssembly, read from the page's data block, and its
-# JavaScript where the module that the page was put together from lies beside it.
+# JavaScript where the build that put the page together left it beside the page.
 block='<script id="watch-wasm" type="application\/gzip">'
 packed=$(sed -n "s/.*$block\\([^<]*\\)<\\/script>.*/\\1/p" "$page")
 printf '%-44s %9d bytes   (%d unpacked)\n' "  the C++ module's WebAssembly, gzip, base64" \
   "${#packed}" "$(printf %s "$packed" | base64 -d | gzip -dc | wc -c)"
-module=$(dirname "$page")/watch/watch-module.js
+module=$(dirname "$page")/watch-module.min.js
 if [[ -f $module ]]; then
   module_size=$(stat -c %s "$module")
   printf '%-44s %9d bytes\n' "  the C++ module's JavaScript" "$module_size"
