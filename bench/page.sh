@@ -35,17 +35,22 @@ size=$(stat -c %s "$page")
 printf '%-44s %9d bytes   budget %d\n' "the page" "$size" "$budget"
 printf '%-44s %9d bytes\n' "  gzip -9" "$(gzip -9nc "$page" | wc -c)"
 # What the bytes are made of: the module's WebAssembly, read from the page's data block, and its
-# JavaScript where the build that put the page together left it beside the page.
+# JavaScript where the build that put the page together left it beside the page; a page from
+# before the data block (bench/README.md measures one) shows its size alone.
 block='<script id="watch-wasm" type="application\/gzip">'
 packed=$(sed -n "s/.*$block\\([^<]*\\)<\\/script>.*/\\1/p" "$page")
-printf '%-44s %9d bytes   (%d unpacked)\n' "  the C++ module's WebAssembly, gzip, base64" \
-  "${#packed}" "$(printf %s "$packed" | base64 -d | gzip -dc | wc -c)"
 module=$(dirname "$page")/watch-module.min.js
-if [[ -f $module ]]; then
-  module_size=$(stat -c %s "$module")
-  printf '%-44s %9d bytes\n' "  the C++ module's JavaScript" "$module_size"
-  printf '%-44s %9d bytes\n' "  the page's HTML, CSS, script and loop" \
-    $((size - ${#packed} - module_size))
+if [[ -z $packed ]]; then
+  echo "  (no data block <script id=\"watch-wasm\"> with the module's WebAssembly in this page)"
+else
+  printf '%-44s %9d bytes   (%d unpacked)\n' "  the C++ module's WebAssembly, gzip, base64" \
+    "${#packed}" "$(printf %s "$packed" | base64 -d | gzip -dc | wc -c)"
+  if [[ -f $module ]]; then
+    module_size=$(stat -c %s "$module")
+    printf '%-44s %9d bytes\n' "  the C++ module's JavaScript" "$module_size"
+    printf '%-44s %9d bytes\n' "  the page's HTML, CSS, script and loop" \
+      $((size - ${#packed} - module_size))
+  fi
 fi
 if [[ -x ${CHROMIUM:-/usr/bin/chromium} && -d web/node_modules/puppeteer-core ]]; then
   read -r page_ms blank_ms < <(node bench/first_step.mjs "$runs" "$page" bench/blank.html)
