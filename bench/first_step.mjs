@@ -1,23 +1,13 @@
-// Opens the page from disk RUNS times, each in a new tab of one Chromium, and prints the median
-// time in milliseconds from the start of its navigation to its first step drawn, as the page
-// marks it (performance.mark('first-step-drawn')).
+// Opens each page from disk RUNS times, in turn (bench/openings.mjs), and prints each page's median
+// time in milliseconds from the start of its navigation to its first step drawn, as the page marks
+// it (performance.mark('first-step-drawn')), on one line in the order given.
 //
-//   node bench/first_step.mjs PAGE RUNS
-import { resolve } from 'node:path';
-import { launchChromium, openPage } from '../web/tests/chromium.mjs';
+//   node bench/first_step.mjs RUNS PAGE...
+import { median, openInTurn } from './openings.mjs';
 
-const [path, runs] = process.argv.slice(2);
-const chromium = await launchChromium();
-const times = [];
-try {
-  for (let run = 0; run < Number(runs); ++run) {
-    const page = await chromium.browser.newPage();
-    await openPage(page, resolve(path), 1280);
-    times.push(await page.evaluate(() => performance.getEntriesByName('first-step-drawn')[0].startTime));
-    await page.close();
-  }
-} finally {
-  await chromium.close();
-}
-times.sort((a, b) => a - b);
-console.log(times[Math.floor((times.length - 1) / 2)].toFixed(1));
+const [runs, ...paths] = process.argv.slice(2);
+const times = await openInTurn(Number(runs), paths, async (page, open) => {
+  await open();
+  return page.evaluate(() => performance.getEntriesByName('first-step-drawn')[0].startTime);
+});
+console.log(paths.map((path) => median(times.get(path)).toFixed(1)).join(' '));

@@ -12,8 +12,9 @@ include(${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_C_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 
-# The WebAssembly inside the JavaScript, so that node 20 need not fetch a file (which it cannot)
-# and the page needs no second file.
+# The WebAssembly inside the JavaScript, so that node 20 need not fetch a file (which it cannot).
+# The page's module keeps its WebAssembly apart, for the page to hold gzipped
+# (web/watch/CMakeLists.txt).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-sSINGLE_FILE=1")
 
 set(BUBBLE_DEMO_EMULATOR_PACKAGE nodejs)

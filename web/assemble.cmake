@@ -2,13 +2,18 @@
 # module, the code of the sort's loop and the program's own data sets (from app/main.cpp) put in
 # where their markers stand.
 #
-#   cmake -D source=TOP -D script=SCRIPT.js -D module=MODULE.js -D version=VERSION
-#         -D output=PAGE.html -P assemble.cmake
+#   cmake -D source=TOP -D script=SCRIPT.js -D module=MODULE.js -D wasm=MODULE.wasm
+#         -D gzip=GZIP -D base64=BASE64 -D version=VERSION -D output=PAGE.html -P assemble.cmake
 
 file(READ ${source}/web/page/page.html page)
 file(READ ${source}/web/page/page.css style)
 file(READ ${script} script)
 file(READ ${module} module_script)
+# The WebAssembly gzipped, two fifths of its size, and as base64 to stand in the page's text;
+# load.js unpacks it. gzip's -n leaves out the name and time, so that the same module gives the
+# same page.
+execute_process(COMMAND ${gzip} -9 -n -c ${wasm} COMMAND ${base64} -w 0
+                OUTPUT_VARIABLE wasm_packed COMMAND_ERROR_IS_FATAL ANY)
 
 # The loop as it stands in the source: the bubble_sort template, from its line to its last brace.
 file(READ ${source}/lists/bubble_sort.h header)
@@ -82,5 +87,6 @@ string(REPLACE "<!-- loop lines -->" "${loop_lines}" page "${page}")
 # The module last, so that nothing in its text is taken for a marker.
 string(REPLACE "/* style */" "${style}" page "${page}")
 string(REPLACE "/* script */" "${script}" page "${page}")
+string(REPLACE "<!-- wasm -->" "${wasm_packed}" page "${page}")
 string(REPLACE "/* module */" "${module_script}" page "${page}")
 file(WRITE ${output} "${page}")

@@ -1,10 +1,11 @@
 // The page on which a learner watches the program's own sort, or judges each of its steps. Every
-// comparison, exchange and pass comes from the C++ (createWatch, the WebAssembly module before
-// this script), which sorts the data with the routines of lists/ and answers with every step as
-// JSON: the page only says and draws what the sort did.
+// comparison, exchange and pass comes from the C++ (load.js), which sorts the data with the
+// routines of lists/ and answers with every step as JSON: the page only says and draws what the
+// sort did.
 import { casesWith } from './cases.js';
 import { startPage } from './input.js';
 import { languageFor, languageTagged, wordsIn } from './languages.js';
+import { loadWatch } from './load.js';
 import { painterOf, sayStill } from './paint.js';
 import { playerOf } from './player.js';
 
@@ -13,14 +14,14 @@ import { playerOf } from './player.js';
 const language = languageFor(navigator.languages);
 sayStill(document, wordsIn(language), languageTagged(language).direction);
 
-createWatch().then((module) => {
+loadWatch().then((watch) => {
   const program = {
     numbers: document.getElementById('numbers').value,
     names: document.getElementById('names').value,
   };
   startPage({
     document,
-    watch: module.cwrap('watch', 'string', ['string', 'string']),
+    watch,
     cases: casesWith(program),
     language,
     paint: painterOf(document),
