@@ -1,9 +1,10 @@
 # Puts the page together: web/page/page.html with its style, its bundled script, the WebAssembly
-# module, the code of the sort's loop and the program's own data sets (from app/main.cpp) put in
-# where their markers stand.
+# module, the catalogues of its languages, the code of the sort's loop and the program's own data
+# sets (from app/main.cpp) put in where their markers stand.
 #
 #   cmake -D source=TOP -D script=SCRIPT.js -D module=MODULE.js -D wasm=MODULE.wasm
-#         -D gzip=GZIP -D base64=BASE64 -D version=VERSION -D output=PAGE.html -P assemble.cmake
+#         -D catalogues=CATALOGUES.json -D gzip=GZIP -D base64=BASE64 -D version=VERSION
+#         -D output=PAGE.html -P assemble.cmake
 
 file(READ ${source}/web/page/page.html page)
 file(READ ${source}/web/page/page.css style)
@@ -14,6 +15,9 @@ file(READ ${module} module_script)
 # same page.
 execute_process(COMMAND ${gzip} -9 -n -c ${wasm} COMMAND ${base64} -w 0
                 OUTPUT_VARIABLE wasm_packed COMMAND_ERROR_IS_FATAL ANY)
+# The catalogues likewise, which languages.js unpacks.
+execute_process(COMMAND ${gzip} -9 -n -c ${catalogues} COMMAND ${base64} -w 0
+                OUTPUT_VARIABLE catalogues_packed COMMAND_ERROR_IS_FATAL ANY)
 
 # The loop as it stands in the source: the bubble_sort template, from its line to its last brace.
 file(READ ${source}/lists/bubble_sort.h header)
@@ -88,5 +92,6 @@ string(REPLACE "<!-- loop lines -->" "${loop_lines}" page "${page}")
 string(REPLACE "/* style */" "${style}" page "${page}")
 string(REPLACE "/* script */" "${script}" page "${page}")
 string(REPLACE "<!-- wasm -->" "${wasm_packed}" page "${page}")
+string(REPLACE "<!-- catalogues -->" "${catalogues_packed}" page "${page}")
 string(REPLACE "/* module */" "${module_script}" page "${page}")
 file(WRITE ${output} "${page}")

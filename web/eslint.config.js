@@ -37,7 +37,7 @@ export default [
   // The tests and benchmarks run in node, and hand functions to the browser to run there.
   {
     basePath,
-    files: ['web/tests/**/*.mjs', 'bench/**/*.mjs', 'web/eslint.config.js'],
+    files: ['web/*.mjs', 'web/tests/**/*.mjs', 'bench/**/*.mjs', 'web/eslint.config.js'],
     languageOptions: { globals: { ...globals.node, ...globals.browser, axe: 'readonly' } },
   },
 ];

@@ -4,7 +4,6 @@
 // Arabic text, such as C++, stand between the isolating marks \u2066 and \u2069, so that they
 // read left to right and "++" stays after "C".
 export default {
-  'language.name': 'العربية',
   'language.label': 'اللغة',
   'page.title': 'ترتيب الفقاعات خطوةً بخطوة: {program}',
   'page.heading': 'ترتيب الفقاعات خطوةً بخطوة',

@@ -1,7 +1,6 @@
 // The page's words in English (words.js says how a message is written). Placeholders in braces
 // are filled by the page; a message given as an object is chosen by its count.
 export default {
-  'language.name': 'English',
   'language.label': 'Language',
   'page.title': 'Bubble sort, step by step: {program}',
   'page.heading': 'Bubble sort, step by step',

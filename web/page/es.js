@@ -1,7 +1,6 @@
 // The page's words in Spanish (words.js says how a message is written). Placeholders in braces
 // are filled by the page; a message given as an object is chosen by its count.
 export default {
-  'language.name': 'Español',
   'language.label': 'Idioma',
   'page.title': 'Ordenamiento de burbuja, paso a paso: {program}',
   'page.heading': 'Ordenamiento de burbuja, paso a paso',

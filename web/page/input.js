@@ -2,7 +2,7 @@
 // session's transitions, and draws each state that comes of them. It holds the one state of the
 // page; nothing else changes it.
 import { casesOfTexts, casesWithChosen, dataSetOf, textsOf } from './cases.js';
-import { languageTagged, languages, wordsIn } from './languages.js';
+import { languageTagged, languages, wordsFor, wordsIn } from './languages.js';
 import { sayStill } from './paint.js';
 import { sceneOf } from './scene.js';
 import * as session from './session.js';
@@ -71,8 +71,9 @@ function utf16Index(text, byte) {
   return index;
 }
 
-// Starts the page in a language: `watch` is the C++'s watch(numbers, names), `cases` the cases
-// offered, `paint` paints a scene, and `player` plays the steps' tones.
+// Starts the page in a language whose words wordsFor has given: `watch` is the C++'s
+// watch(numbers, names), `cases` the cases offered, `paint` paints a scene, and `player` plays the
+// steps' tones.
 export function startPage({ document, watch, cases, language, paint, player }) {
   const byId = (id) => document.getElementById(id);
   const fields = { numbers: byId('numbers'), names: byId('names') };
@@ -128,15 +129,18 @@ export function startPage({ document, watch, cases, language, paint, player }) {
   }));
   // Each language named in itself, for a learner who does not read the one on show.
   const languageList = byId('language');
-  languageList.replaceChildren(...languages.map(({ tag, catalogue, direction }) => {
+  languageList.replaceChildren(...languages.map(({ tag, name, direction }) => {
     const option = document.createElement('option');
     option.value = tag;
     option.lang = tag;
     option.dir = direction;
-    option.textContent = catalogue['language.name'];
+    option.textContent = name;
     return option;
   }));
-  languageList.addEventListener('change', () => apply(session.chooseLanguage, languageList.value));
+  languageList.addEventListener('change', () => {
+    const tag = languageList.value;
+    wordsFor(document, tag).then(() => apply(session.chooseLanguage, tag));
+  });
   sayStill(document, wordsIn(language), languageTagged(language).direction);
 
   byId('data').addEventListener('submit', (event) => {

@@ -1,18 +1,17 @@
-// The languages that the page speaks, each a catalogue of its words (words.js) and the direction
-// its text runs, and which of them a learner gets.
-import ar from './ar.js';
+// The languages that the page speaks, each named in itself, with the direction its text runs; which
+// of them a learner gets; and their words (words.js). English is in the page's script; the other
+// catalogues (zh-Hans.js, es.js, pt-BR.js, ar.js) are packed in the data block #catalogues
+// (web/assemble.cmake), a fraction of their bytes, and unpacked when a language is first used.
 import en from './en.js';
-import es from './es.js';
-import ptBR from './pt-BR.js';
+import { unpacked } from './unpack.js';
 import { wordsOf } from './words.js';
-import zhHans from './zh-Hans.js';
 
 export const languages = [
-  { tag: 'en', catalogue: en, direction: 'ltr' },
-  { tag: 'zh-Hans', catalogue: zhHans, direction: 'ltr' },
-  { tag: 'es', catalogue: es, direction: 'ltr' },
-  { tag: 'pt-BR', catalogue: ptBR, direction: 'ltr' },
-  { tag: 'ar', catalogue: ar, direction: 'rtl' },
+  { tag: 'en', name: 'English', direction: 'ltr' },
+  { tag: 'zh-Hans', name: '\u4e2d\u6587\uff08\u7b80\u4f53\uff09', direction: 'ltr' },
+  { tag: 'es', name: 'Espa\u00f1ol', direction: 'ltr' },
+  { tag: 'pt-BR', name: 'Portugu\u00eas (Brasil)', direction: 'ltr' },
+  { tag: 'ar', name: '\u0627\u0644\u0639\u0631\u0628\u064a\u0629', direction: 'rtl' },
 ];
 
 // The language of the first of the learner's languages (as navigator.languages lists them) that
@@ -40,10 +39,19 @@ export function languageTagged(tag) {
   return languages.find((language) => language.tag === tag);
 }
 
-const wordsByLanguage = new Map();
+const wordsByLanguage = new Map([['en', wordsOf(en, 'en')]]);
+let packed = null;
 
-// The words of the language with the tag (words.js), made once.
+// The words of the language with the tag, unpacked from the document's #catalogues the first time.
+export async function wordsFor(document, tag) {
+  if (!wordsByLanguage.has(tag)) {
+    packed ??= JSON.parse(new TextDecoder().decode(await unpacked(document, 'catalogues')));
+    wordsByLanguage.set(tag, wordsOf(packed[tag], tag));
+  }
+  return wordsByLanguage.get(tag);
+}
+
+// The words of a language that wordsFor has given already.
 export function wordsIn(tag) {
-  if (!wordsByLanguage.has(tag)) wordsByLanguage.set(tag, wordsOf(languageTagged(tag).catalogue, tag));
   return wordsByLanguage.get(tag);
 }

@@ -4,7 +4,7 @@
 // sort did.
 import { casesWith } from './cases.js';
 import { startPage } from './input.js';
-import { languageFor, languageTagged, wordsIn } from './languages.js';
+import { languageFor, languageTagged, wordsFor } from './languages.js';
 import { loadWatch } from './load.js';
 import { painterOf, sayStill } from './paint.js';
 import { playerOf } from './player.js';
@@ -12,9 +12,12 @@ import { playerOf } from './player.js';
 // The learner's language, the first of their browser's that the page has; its words stand on the
 // page while the C++ starts.
 const language = languageFor(navigator.languages);
-sayStill(document, wordsIn(language), languageTagged(language).direction);
+const words = wordsFor(document, language).then((said) => {
+  sayStill(document, said, languageTagged(language).direction);
+  return said;
+});
 
-loadWatch().then((watch) => {
+Promise.all([loadWatch(), words]).then(([watch]) => {
   const program = {
     numbers: document.getElementById('numbers').value,
     names: document.getElementById('names').value,
@@ -31,7 +34,12 @@ loadWatch().then((watch) => {
 }).catch((error) => {
   // A page whose C++ cannot be loaded says so, rather than standing silent.
   console.error(error);
-  const said = document.getElementById('load-error');
-  said.textContent = wordsIn(language).say('page.loadError', { error: String(error) });
-  said.hidden = false;
+  words.catch(() => wordsFor(document, 'en').then((said) => {
+    sayStill(document, said, 'ltr');
+    return said;
+  })).then((said) => {
+    const notice = document.getElementById('load-error');
+    notice.textContent = said.say('page.loadError', { error: String(error) });
+    notice.hidden = false;
+  });
 });

@@ -1,7 +1,6 @@
 // The page's words in Brazilian Portuguese (words.js says how a message is written). Placeholders
 // in braces are filled by the page; a message given as an object is chosen by its count.
 export default {
-  'language.name': 'Português (Brasil)',
   'language.label': 'Idioma',
   'page.title': 'Ordenação por bolha (bubble sort), passo a passo: {program}',
   'page.heading': 'Ordenação por bolha (bubble sort), passo a passo',

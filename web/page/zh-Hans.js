@@ -2,7 +2,6 @@
 // in braces are filled by the page; a message given as an object is chosen by its count, and
 // Chinese has one form for every count.
 export default {
-  'language.name': '中文（简体）',
   'language.label': '语言',
   'page.title': '冒泡排序逐步演示：{program}',
   'page.heading': '冒泡排序逐步演示',

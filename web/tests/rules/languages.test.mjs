@@ -5,6 +5,10 @@ import assert from 'node:assert/strict';
 import { languageFor, languages } from '../../page/languages.js';
 import en from '../../page/en.js';
 
+// Each language's catalogue, as web/pack_catalogues.mjs finds it.
+const catalogues = await Promise.all(languages.map(async ({ tag }) =>
+  ({ tag, catalogue: (await import(`../../page/${tag}.js`)).default })));
+
 const placeholdersOf = (text) => new Set([...text.matchAll(/\{(\w+)\}/g)].map((found) => found[1]));
 const sorted = (set) => [...set].sort();
 
@@ -15,7 +19,7 @@ function placeholders(message) {
   return all.every((names) => names.join() === all[0].join()) ? all[0] : all;
 }
 
-for (const { tag, catalogue } of languages) {
+for (const { tag, catalogue } of catalogues) {
   test(`the ${tag} catalogue has every message of the English one, with the same placeholders`, () => {
     assert.deepEqual(Object.keys(catalogue).sort(), Object.keys(en).sort(), 'the messages');
     for (const [key, message] of Object.entries(en)) {
