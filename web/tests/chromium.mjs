@@ -1,13 +1,13 @@
 // Starts Debian's Chromium (or the one that CHROMIUM names) headless for the page's tests and
 // measurements, with a profile of its own that nothing else shares, and none of the background
 // connections that Chromium makes on its own; `prefers` asks for a system's dark colours and
-// reduced motion.
+// reduced motion, and `language` sets the browser's language (a tag such as 'ar').
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-export async function launchChromium({ prefers = false } = {}) {
+export async function launchChromium({ prefers = false, language = null } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'bubble-demo-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -18,6 +18,7 @@ export async function launchChromium({ prefers = false } = {}) {
       '--disable-gpu', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync',
       ...(prefers ? ['--force-dark-mode', '--force-prefers-reduced-motion'] : []),
+      ...(language ? [`--lang=${language}`, `--accept-lang=${language}`] : []),
     ],
   });
   return {

@@ -41,7 +41,7 @@ const firefoxPreferences = {
   forcedColors: { 'browser.display.document_color_use': 2 },
 };
 
-async function launchFirefox({ prefers = false, forcedColors = false } = {}) {
+async function launchFirefox({ prefers = false, forcedColors = false, language = null } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'bubble-demo-firefox-'));
   const browser = await puppeteer.launch({
     browser: 'firefox',
@@ -57,6 +57,7 @@ async function launchFirefox({ prefers = false, forcedColors = false } = {}) {
       'network.captive-portal-service.enabled': false,
       ...(prefers ? firefoxPreferences.prefers : {}),
       ...(forcedColors ? firefoxPreferences.forcedColors : {}),
+      ...(language ? { 'intl.accept_languages': language } : {}),
     },
   });
   return {
@@ -191,7 +192,7 @@ function webKitPreferences(folder) {
   return { GTK_THEME: 'Adwaita:dark', XDG_CONFIG_HOME: folder };
 }
 
-async function launchWebKit({ prefers = false } = {}) {
+async function launchWebKit({ prefers = false, language = null } = {}) {
   if (!process.env.WEBKIT_BROWSER) {
     throw new Error('WEBKIT_BROWSER must name MiniBrowser, such as /usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser');
   }
@@ -199,7 +200,12 @@ async function launchWebKit({ prefers = false } = {}) {
   const settings = mkdtempSync(join(tmpdir(), 'bubble-demo-webkit-'));
   const server = spawn(process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`], {
     stdio: 'ignore',
-    env: { ...process.env, ...(prefers ? webKitPreferences(settings) : {}) },
+    env: {
+      ...process.env,
+      ...(prefers ? webKitPreferences(settings) : {}),
+      // WebKitGTK takes the browser's language from the process's locale.
+      ...(language ? { LANGUAGE: language } : {}),
+    },
   });
   // Without a display MiniBrowser hangs rather than fails, so its start has a time limit.
   const session = new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
@@ -226,7 +232,8 @@ async function launchWebKit({ prefers = false } = {}) {
 
 // Starts the engine headless (WebKit in the display it is given), with a profile of its own;
 // gives its `browser`, whose newPage() gives a page, and `close`. `options.prefers` asks for a
-// system's dark colours and reduced motion, `options.forcedColors` (Firefox) for forced colours.
+// system's dark colours and reduced motion, `options.forcedColors` (Firefox) for forced colours,
+// and `options.language` sets the browser's language.
 export function launchEngine(name, options = {}) {
   return { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit }[name](options);
 }

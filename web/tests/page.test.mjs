@@ -19,6 +19,8 @@ import { dirname, join, resolve as resolvePath } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openPage } from './chromium.mjs';
 import { launchEngine, limits } from './engines.mjs';
+import { languages } from '../page/languages.js';
+import { wordsOf } from '../page/words.js';
 import { alteredFrom, bubbleSort, program } from './rules/runs.mjs';
 
 const engine = process.env.ENGINE ?? 'chromium';
@@ -404,7 +406,7 @@ for (const wrong of wrongInput) {
       invalid: input.getAttribute('aria-invalid'),
       focused: input === document.activeElement,
       selected: input.value.slice(input.selectionStart, input.selectionEnd),
-      error: document.getElementById(input.getAttribute('aria-describedby')).textContent,
+      error: document.getElementById(input.getAttribute('aria-describedby')).textContent.replace(/[\u2068\u2069]/g, ''),
     }));
     assert.equal(field.value, wrong.text, 'the text typed is kept');
     assert.equal(field.invalid, 'true');
@@ -597,7 +599,7 @@ async function openAltered(which, from) {
     let real;
     Object.defineProperty(window, 'createWatch', {
       configurable: true,
-      get: () => () => real().then((module) => {
+      get: () => (...options) => real(...options).then((module) => {
         const cwrap = module.cwrap.bind(module);
         return { ...module, cwrap: (...signature) => {
           const watch = cwrap(...signature);
@@ -1062,4 +1064,96 @@ pageTest('the sound starts only when the learner turns it on, plays each step, a
   await press(' ');
   await press('l');
   assert.equal((await trace()).tones.length, 4, 'nothing once the sound is off');
+});
+
+// The page's languages: all of them in Chromium; in the other engines Arabic, which runs right to
+// left, and Chinese.
+const languagesTried = (engine === 'chromium' ? languages : languages.filter(({ tag }) => ['ar', 'zh-Hans'].includes(tag)))
+  .map(({ tag }) => tag);
+
+// Chooses the language by keyboard, from the switch of languages.
+async function chooseLanguage(tag) {
+  const at = languages.findIndex((language) => language.tag === tag);
+  await tabTo('#language');
+  await press('Home');
+  await press('ArrowDown', at);
+  await waitUntil((wanted) => document.documentElement.lang === wanted, tag);
+}
+
+pageTest('a browser set to Arabic gets the page in Arabic, right to left, with the list, the slots, the code, the stepping and the report left to right', async () => {
+  await withBrowser({ language: 'ar' }, async () => {
+    const ar = wordsOf((await import('../page/ar.js')).default, 'ar');
+    const seen = await page.evaluate(() => {
+      const direction = (selector) => getComputedStyle(document.querySelector(selector)).direction;
+      return {
+        lang: document.documentElement.lang,
+        page: direction('main'),
+        heading: document.querySelector('h1').textContent,
+        left: ['#picture', 'pre:has(#code)', '#report', '#steps', '#numbers', '#names'].map(direction),
+        chosen: document.getElementById('language').value,
+      };
+    });
+    assert.deepEqual(seen, { lang: 'ar', page: 'rtl', heading: ar.say('page.heading'),
+                             left: ['ltr', 'ltr', 'ltr', 'ltr', 'ltr', 'ltr'], chosen: 'ar' });
+    await chooseNames();
+    const slots = await page.$$eval('#picture tbody tr', (rows) => rows.map((row) =>
+      [...row.cells].slice(1, 4).map((cell) => Math.round(cell.getBoundingClientRect().left))));
+    assert.ok(slots.every(([first, second, third]) => first < second && second < third),
+              'a slot\'s bytes run left to right, as the code indexes them');
+  });
+});
+
+for (const tag of languagesTried) {
+  pageTest(`in ${tag}, at 320 and 1280 px, light and dark, axe finds nothing and nothing runs off the side`, async (t) => {
+    const look = async (scheme) => {
+      for (const width of [320, 1280]) {
+        const shownWidth = await open(width);
+        if (shownWidth !== width) {
+          if (lacks(t, 'narrow')) return;
+        }
+        await page.evaluate(axeSource);
+        await chooseLanguage(tag);
+        for (const state of ['the third step', 'judging', 'names with an error']) {
+          if (state === 'the third step') {
+            await tabTo('#first');
+            await press('ArrowRight', 3);
+          } else if (state === 'judging') {
+            await judgeByKeyboard();
+            await judgeSteps(['e', 'l']);
+          } else {
+            await chooseNames();
+            await tabTo('#names');
+            await page.keyboard.type(' Maximilian1');
+            await press('Enter');
+          }
+          await screenshot(`${tag}-${scheme}-${state.replace(/ /g, '-')}`, shownWidth);
+          assert.deepEqual(await axeViolations(), [], `axe, in ${tag}, ${scheme}, at ${shownWidth} px, showing ${state}`);
+          const { out, wide } = await offTheSide();
+          assert.deepEqual(out, [], `in ${tag}, ${scheme}, at ${shownWidth} px, showing ${state}`);
+          assert.ok(wide <= shownWidth, `the page is ${wide} px wide at ${shownWidth}, in ${tag}, ${scheme}, showing ${state}`);
+        }
+      }
+    };
+    await look('light');
+    await withBrowser({ prefers: true }, () => look('dark'));
+  });
+}
+
+pageTest('judging every step of the numbers in Spanish, by keyboard, gives the verdicts and the tally in Spanish', async () => {
+  const es = wordsOf((await import('../page/es.js')).default, 'es');
+  await chooseLanguage('es');
+  const sentences = await watchedSentences();
+  const keys = rightKeys('numbers', program.numbers);
+  await judgeByKeyboard();
+  const verdicts = await judgeSteps(keys);
+  verdicts.forEach((verdict, index) => {
+    const tally = es.say('tally', { right: index + 1, all: index + 1 });
+    assert.equal(verdict, es.say('verdict.right', { sentence: sentences[index + 1], tally }), `the verdict on step ${index + 1}`);
+  });
+  const all = es.say('tally', { right: keys.length, all: keys.length });
+  const comparisons = keys.filter((key) => 'el'.includes(key)).length;
+  const ends = keys.length - comparisons;
+  assert.equal(await page.$eval('#summary-tally', (tally) => tally.textContent), es.say('summary.tally', {
+    all, comparisons: es.say('tally', { right: comparisons, all: comparisons }), passEnds: es.say('tally', { right: ends, all: ends }),
+  }));
 });
