@@ -2,6 +2,8 @@
 // session's transitions, and draws each state that comes of them. It holds the one state of the
 // page; nothing else changes it.
 import { caseOfTexts, dataSetOf, textsOf } from './cases.js';
+import { seedOf } from './growth.js';
+import { choicesOf, fragmentOf, linkOf, textsOfChoices } from './link.js';
 import { sceneOf } from './scene.js';
 import * as session from './session.js';
 
@@ -66,15 +68,20 @@ function utf16Index(text, byte) {
   return index;
 }
 
-// Starts the page: `watch` is the C++'s watch(numbers, names), `cases` the cases offered, `paint`
-// paints a scene, and `words` says it.
-export function startPage({ document, watch, cases, paint, words }) {
+// Starts the page: `watch` is the C++'s watch(numbers, names) and `growth` its growth(seed),
+// `cases` the cases offered, `paint` paints a scene, and `words` says it.
+export function startPage({ document, watch, growth, cases, paint, words }) {
   const byId = (id) => document.getElementById(id);
+  const { history, location, navigator } = document.defaultView;
   const fields = { numbers: byId('numbers'), names: byId('names') };
   const typed = () => ({ numbers: fields.numbers.value, names: fields.names.value });
   const recordedFor = (texts) => JSON.parse(watch(texts.numbers, texts.names));
+  const page = new URL(location.href);
+  page.hash = '';
 
-  let state = session.firstState({ recorded: recordedFor(typed()), texts: typed(), caseId: 'program' });
+  let state = session.firstState({
+    recorded: recordedFor(typed()), texts: typed(), caseId: 'program', page: page.href,
+  });
   let timer = null;
 
   // Plays at the state's speed while the state plays, and not otherwise.
@@ -85,12 +92,19 @@ export function startPage({ document, watch, cases, paint, words }) {
     timer = interval ? { interval, id: setInterval(() => apply(session.tick), interval) } : null;
   }
 
+  // The address keeps the learner's choices as they are made, without a new entry in the history.
+  function keepAddress() {
+    const fragment = fragmentOf(state);
+    if (new URL(location.href).hash !== fragment) history.replaceState(history.state, '', fragment);
+  }
+
   function apply(transition, ...values) {
     const next = transition(state, ...values);
     if (next === state) return;
     state = next;
     paint(sceneOf(state, words));
     keepTime();
+    keepAddress();
   }
 
   // Sorts the texts; where they break the C++'s rules, the first bad field takes the focus with
@@ -105,6 +119,15 @@ export function startPage({ document, watch, cases, paint, words }) {
       field.setSelectionRange(utf16Index(field.value, recorded[bad].from), utf16Index(field.value, recorded[bad].to));
     }
     return !bad;
+  }
+
+  // A link's data go into the fields and through the C++'s reader as typed data do; only good data
+  // take the link's data set, mode and seed with them.
+  function followLink(fragment) {
+    const choices = choicesOf(fragment);
+    const { texts, caseId } = textsOfChoices(choices, typed(), state.caseId, cases);
+    for (const [which, field] of Object.entries(fields)) field.value = texts[which];
+    if (sortTexts(texts, caseId)) apply(session.followedLink, choices);
   }
 
   const caseList = byId('case');
@@ -135,6 +158,34 @@ export function startPage({ document, watch, cases, paint, words }) {
   for (const what of session.expectations) {
     byId(`expect-${what}`).addEventListener('input', (event) => apply(session.expect, what, event.target.value));
   }
+  byId('growth-guess-field').addEventListener('input', (event) => apply(session.guessGrowth, event.target.value));
+  byId('growth-guess').addEventListener('submit', (event) => {
+    event.preventDefault();
+    apply(session.growthMeasured, JSON.parse(growth(state.growth.seed)));
+  });
+  byId('growth-seed').addEventListener('submit', (event) => {
+    event.preventDefault();
+    const seed = seedOf(byId('seed').value);
+    if (seed === null) {
+      apply(session.seedRefused);
+      byId('seed').focus();
+    } else {
+      apply(session.growthMeasured, JSON.parse(growth(seed)));
+    }
+  });
+  // The clipboard, where the browser lets the page write to it; or else the link, selected in a
+  // field of its own, for the learner to copy.
+  byId('copy-link').addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.writeText(linkOf(state));
+      apply(session.linkOffered, 'copied');
+    } catch {
+      apply(session.linkOffered, 'selected');
+      byId('link-text').focus();
+      byId('link-text').select();
+    }
+  });
+  document.defaultView.addEventListener('hashchange', () => followLink(new URL(location.href).hash));
   byId('speed').addEventListener('input', (event) => apply(session.setSpeed, Number(event.target.value)));
   for (const [id, transition] of Object.entries(buttons)) {
     byId(id).addEventListener('click', () => apply(transition));
@@ -157,4 +208,6 @@ export function startPage({ document, watch, cases, paint, words }) {
   });
 
   paint(sceneOf(state, words));
+  followLink(new URL(location.href).hash);
+  keepAddress();
 }

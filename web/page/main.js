@@ -19,6 +19,7 @@ createWatch().then((module) => {
   startPage({
     document,
     watch: module.cwrap('watch', 'string', ['string', 'string']),
+    growth: module.cwrap('growth', 'string', ['number']),
     cases: casesWith(program),
     paint: painterOf(document, words),
     words,

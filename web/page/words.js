@@ -4,7 +4,8 @@
 //   - or, for a count, a text for each plural category that Intl.PluralRules gives the language
 //     ('zero', 'one', 'two', 'few', 'many', 'other'), where an exact count such as '=0' goes first.
 //
-// What fills a placeholder is a string or a number, another message (say(key, values)), a list of
+// What fills a placeholder is a string, a number (written as the language writes numbers, by
+// Intl.NumberFormat), another message (say(key, values)), a list of
 // them (listOf), or the learner's own data (data), which is set apart from the words around it by
 // Unicode's isolating marks so that a name in one script never reorders a sentence in another.
 
@@ -31,10 +32,11 @@ const popDirectionalIsolate = '\u2069';
 export function wordsOf(catalogue, locale) {
   const plurals = new Intl.PluralRules(locale);
   const lists = new Intl.ListFormat(locale, { style: 'long', type: 'conjunction' });
+  const numbers = new Intl.NumberFormat(locale, { maximumFractionDigits: 1 });
 
   function text(value) {
     if (typeof value === 'string') return value;
-    if (typeof value === 'number') return String(value);
+    if (typeof value === 'number') return numbers.format(value);
     if ('data' in value) return `${firstStrongIsolate}${value.data}${popDirectionalIsolate}`;
     if ('list' in value) return lists.format(value.list.map(text));
     return say(value.key, value.values);
@@ -57,6 +59,7 @@ export function wordsOf(catalogue, locale) {
   return {
     locale,
     say: (message, values) => (typeof message === 'string' ? say(message, values) : text(message)),
+    number: (value) => numbers.format(value),
   };
 }
 
