@@ -39,9 +39,10 @@ export function choicesOf(fragment) {
 
 // The texts that a link's choices put in the fields, from `texts` as they stand: the link's data,
 // else its case's; and the case they stand for, which is the learner's own where they are not the
-// case's data.
+// case's data. A case that the page does not offer is ignored.
 export function textsOfChoices(choices, texts, caseId, cases) {
-  const named = choices.caseId ?? caseId;
+  const offered = choices.caseId === 'own' || cases.some((one) => one.id === choices.caseId);
+  const named = offered ? choices.caseId : caseId;
   const chosen = cases.find((one) => one.id === named);
   const given = chosen ? textsOf(chosen, texts) : texts;
   const linked = { numbers: choices.numbers ?? given.numbers, names: choices.names ?? given.names };
