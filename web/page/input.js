@@ -125,9 +125,9 @@ export function startPage({ document, watch, growth, cases, paint, words }) {
   // take the link's data set, mode and seed with them.
   function followLink(fragment) {
     const choices = choicesOf(fragment);
-    const { texts, caseId } = textsOfChoices(choices, typed(), state.caseId, cases);
-    for (const [which, field] of Object.entries(fields)) field.value = texts[which];
-    if (sortTexts(texts, caseId)) apply(session.followedLink, choices);
+    const { texts, caseId, which } = textsOfChoices(choices, typed(), state.caseId, cases);
+    for (const [dataSet, field] of Object.entries(fields)) field.value = texts[dataSet];
+    if (sortTexts(texts, caseId)) apply(session.followedLink, { ...choices, which });
   }
 
   const caseList = byId('case');

@@ -3,7 +3,7 @@
 // The fragment is read by the URL standard's own rules (URLSearchParams), and only these keys are
 // read: the page acts on nothing else of its address. The data are not checked here: they go
 // through the C++'s reader, as the fields' data do.
-import { caseOfTexts, textsOf } from './cases.js';
+import { caseOfTexts, dataSetOf, textsOf } from './cases.js';
 import { seedOf } from './growth.js';
 import { dataSets } from './session.js';
 
@@ -38,13 +38,15 @@ export function choicesOf(fragment) {
 }
 
 // The texts that a link's choices put in the fields, from `texts` as they stand: the link's data,
-// else its case's; and the case they stand for, which is the learner's own where they are not the
-// case's data. A case that the page does not offer is ignored.
+// else its case's; the case they stand for, which is the learner's own where they are not the
+// case's data; and the data set on show: the link's, else the one that its case teaches on, as
+// where the case is chosen from the list. A case that the page does not offer is ignored.
 export function textsOfChoices(choices, texts, caseId, cases) {
   const offered = choices.caseId === 'own' || cases.some((one) => one.id === choices.caseId);
   const named = offered ? choices.caseId : caseId;
   const chosen = cases.find((one) => one.id === named);
   const given = chosen ? textsOf(chosen, texts) : texts;
   const linked = { numbers: choices.numbers ?? given.numbers, names: choices.names ?? given.names };
-  return { texts: linked, caseId: caseOfTexts(linked, named, cases) };
+  const which = choices.which ?? (offered && chosen ? dataSetOf(chosen) ?? undefined : undefined);
+  return { texts: linked, caseId: caseOfTexts(linked, named, cases), which };
 }

@@ -63,11 +63,11 @@ function plotDrawn(svg, plot) {
   const parts = [];
   for (const tick of plot.yTicks) {
     parts.push(svgOf(document, 'line', { class: 'grid', x1: frame.left, x2: right, y1: tick.at, y2: tick.at }),
-               svgOf(document, 'text', { class: 'tick', x: frame.left - 5, y: tick.at + 4, 'text-anchor': 'end' }, tick.label));
+               svgOf(document, 'text', { class: 'tick y', x: frame.left - 5, y: tick.at + 4, 'text-anchor': 'end' }, tick.label));
   }
   for (const tick of plot.xTicks) {
     parts.push(svgOf(document, 'line', { class: 'axis', x1: tick.at, x2: tick.at, y1: bottom, y2: bottom + 4 }),
-               svgOf(document, 'text', { class: 'tick', x: tick.at, y: bottom + 17, 'text-anchor': 'middle' }, tick.label));
+               svgOf(document, 'text', { class: 'tick x', x: tick.at, y: bottom + 17, 'text-anchor': 'middle' }, tick.label));
   }
   parts.push(
     svgOf(document, 'line', { class: 'axis', x1: frame.left, x2: right, y1: bottom, y2: bottom }),

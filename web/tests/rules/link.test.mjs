@@ -17,10 +17,10 @@ function opened() {
 // link's texts, which the C++ reads; only good data take the rest of the link with them.
 function followed(state, fragment) {
   const choices = choicesOf(fragment);
-  const { texts, caseId } = textsOfChoices(choices, state.texts, state.caseId, cases);
+  const { texts, caseId, which } = textsOfChoices(choices, state.texts, state.caseId, cases);
   const sorted = session.dataSorted(state, { recorded: recordedFor(texts.numbers, texts.names), texts, caseId });
-  const bad = session.dataSets.some((which) => sorted.errors[which] !== null);
-  return bad ? sorted : session.followedLink(sorted, choices);
+  const bad = session.dataSets.some((dataSet) => sorted.errors[dataSet] !== null);
+  return bad ? sorted : session.followedLink(sorted, { ...choices, which });
 }
 
 const chosen = (state) => ({
@@ -98,6 +98,9 @@ test('unknown keys, and values that name nothing the page has, are ignored', () 
 test('a link that names a case takes its data; data that are not the case\'s are the learner\'s own', () => {
   const reversed = followed(opened(), '#case=reversed');
   assert.deepEqual([reversed.texts.numbers, reversed.caseId], ['5 4 3 2 1', 'reversed']);
+  const capitals = followed(session.chooseWhich(opened(), 'numbers'), '#case=capitals');
+  assert.deepEqual([capitals.texts.names, capitals.which], ['bob Bob BOB bOb boB', 'names'], 'the case\'s data set on show');
+  assert.equal(followed(opened(), '#case=capitals&which=numbers').which, 'numbers', 'the link\'s own data set first');
   const other = followed(opened(), '#case=reversed&numbers=1+2');
   assert.deepEqual([other.texts.numbers, other.caseId], ['1 2', 'own']);
   assert.equal(followed(opened(), '#case=nonsense').caseId, 'program', 'a case the page does not offer');
