@@ -2,13 +2,15 @@
 // bounds, the plots against their table, the seed, and that nothing is shown before the guess.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import {
   fewestComparisons, growthOf, longest, mostComparisons, orders, seedOf,
 } from '../../page/growth.js';
 import { scaleOf, tickStep } from '../../page/plot.js';
 import { sceneOf } from '../../page/scene.js';
 import * as session from '../../page/session.js';
-import { english, growthFor, program, recordedFor, seen, shuffled } from './runs.mjs';
+import { english, growthFor, program, recordedFor, seen, shuffled, source } from './runs.mjs';
 
 // The work of a bubble sort written here, on a copy of the list: passes over the whole list
 // until one exchanges nothing.
@@ -166,3 +168,18 @@ test('the ticks step by 1, 2, 2.5 or 5 times a power of ten, at most five to the
   const rows = [[1, 1], [5, 1], [6, 2], [100, 20], [4950, 1000], [9900, 2000], [12, 2.5], [1100, 250]];
   for (const [most, step] of rows) assert.equal(tickStep(most), step, `the step to ${most}`);
 });
+
+test('the README\'s figures for reversed numbers are the page\'s', () => {
+  const readme = readFileSync(join(source, 'README.md'), 'utf8');
+  const rows = readme.slice(readme.indexOf('| Reversed numbers |')).split('\n\n')[0].split('\n').slice(2)
+    .map((row) => row.split('|').slice(1, -1).map((cell) => number(cell.trim())));
+  const { rows: measured } = growthOf(growthFor(1));
+  assert.ok(rows.length > 0, 'no table of reversed numbers in the README');
+  for (const [length, comparisons, exchanges, passes] of rows) {
+    assert.deepEqual([comparisons, exchanges, passes], measureOf(measured[length - 1].reversed), `${length} reversed numbers`);
+  }
+});
+
+function measureOf({ comparisons, exchanges, passes }) {
+  return [comparisons, exchanges, passes];
+}
