@@ -37,11 +37,12 @@ export function teaches(id) {
 }
 
 // The case of each data set once the texts are typed: the case it had, while the text is still
-// that case's data, or else the learner's own.
+// that case's data, or else the first case whose data the text is, or else the learner's own.
 export function casesOfTexts(texts, current, cases) {
   return Object.fromEntries(['numbers', 'names'].map((which) => {
     const had = cases.find((one) => one.id === current[which]);
-    return [which, had && had[which] === texts[which] ? had.id : 'own'];
+    const found = had && had[which] === texts[which] ? had : cases.find((one) => one[which] === texts[which]);
+    return [which, found ? found.id : 'own'];
   }));
 }
 

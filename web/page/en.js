@@ -41,6 +41,13 @@ export default {
   'data.sort': 'Sort these',
   'data.case': 'Or choose data that teach something',
 
+  'link.copy': 'Copy a link to this page as it stands',
+  'link.label': 'A link to this page as it stands',
+  'link.copied': 'The link is copied: whoever opens it finds these data, this data set and this ' +
+    'way of sorting.',
+  'link.selected': 'The link is selected in the field below: copy it with your system\'s copy ' +
+    'command.',
+
   'case.program': 'The program\'s own data',
   'case.program.note': 'The lists that bubble-demo itself sorts and prints.',
   'case.sorted': 'Numbers already sorted',
@@ -214,4 +221,68 @@ export default {
   'picture.compared': 'Compared: positions {left} and {right}.',
   'picture.asked': 'Asked about: positions {left} and {right}.',
   'picture.settled': 'In place for good: positions {from} to {to}.',
+
+  'count.comparisons': { one: '{count} comparison', other: '{count} comparisons' },
+  'count.passes': { one: '{count} pass', other: '{count} passes' },
+  'growth.heading': 'How the work grows',
+  'growth.intro': 'The steps above sort at most twelve items, too few to see why a bubble sort is ' +
+    'slow. Here the same C++ sort sorts lists of every length from 1 to {longest}: already ' +
+    'sorted, in reverse order, and shuffled. It only counts its work, and records no step.',
+  'growth.question': 'Before you see the figures: how many comparisons do you expect the sort to ' +
+    'make on {length} numbers in reverse order?',
+  'growth.show': 'Show the figures',
+  'growth.verdict': 'The sort made {made} on {length} numbers in reverse order: {passes} of ' +
+    '{perPass} each.',
+  'growth.verdict.guessed': 'You expected {guess}; the sort made {made} on {length} numbers in ' +
+    'reverse order: {passes} of {perPass} each.',
+  'growth.note.double': 'Doubling the length makes about four times the work: {short} numbers in ' +
+    'reverse order take {shortWork}, {long} take {longWork}, {times} times as many.',
+  'growth.note.bounds': 'Every pass walks the whole list, so no list of n numbers takes fewer ' +
+    'comparisons than a sorted one, n \u2212 1 in a single pass, nor more than a reversed one, ' +
+    'n\u00b7(n \u2212 1) in n passes: the two dashed lines, which the sorted and the reversed ' +
+    'lists meet at every length.',
+  'growth.note.shuffled': 'Shuffled numbers fall between the two lines, nearer the top: {length} ' +
+    'numbers shuffled with seed {seed} took {comparisons} in {passes}, and {exchanges}, one for ' +
+    'each pair of numbers that stood out of order.',
+  'growth.plot.comparisons': 'A plot of the comparisons against the length of the list, from 1 to ' +
+    '{longest}, for lists already sorted, in reverse order and shuffled, between the fewest and ' +
+    'the most that a list can take. The table of the figures holds every point.',
+  'growth.plot.exchanges': 'A plot of the exchanges against the length of the list, from 1 to ' +
+    '{longest}, for lists already sorted, in reverse order and shuffled. The table of the figures ' +
+    'holds every point.',
+  'growth.axis.length': 'Length of the list',
+  'growth.axis.comparisons': 'Comparisons',
+  'growth.axis.exchanges': 'Exchanges',
+  'growth.bound.fewest': 'n \u2212 1, the fewest',
+  'growth.bound.most': 'n\u00b7(n \u2212 1), the most',
+  'growth.order.sorted': 'already sorted',
+  'growth.order.reversed': 'in reverse order',
+  'growth.order.shuffled': 'shuffled',
+  'growth.bounds': 'the fewest and the most comparisons',
+  'growth.seed.label': 'Seed of the shuffle: a whole number from 0 to {most}',
+  'growth.seed.error': 'The seed must be a whole number from 0 to {most}, without a sign or a ' +
+    'point.',
+  'growth.seed.shuffle': 'Shuffle with this seed',
+  'growth.table.summary': 'The figures as a table, length by length',
+  'growth.table.length': 'Length',
+  'growth.table.comparisons': 'Comparisons',
+  'growth.table.exchanges': 'Exchanges',
+  'growth.table.passes': 'Passes',
+
+  'worksheet.title.numbers': 'Worksheet: a bubble sort of numbers',
+  'worksheet.title.names': 'Worksheet: a bubble sort of names',
+  'worksheet.task.numbers': 'Sort these numbers as the bubble sort of bubble-demo does: {items}. ' +
+    'After each pass, write the list as it then stands and how many exchanges the pass made.',
+  'worksheet.task.names': 'Sort these names as the bubble sort of bubble-demo does, comparing them ' +
+    'byte by byte as strncmp does: {items}. After each pass, write the list as it then stands and ' +
+    'how many exchanges the pass made.',
+  'worksheet.pass': 'Pass',
+  'worksheet.list': 'The list after the pass',
+  'worksheet.exchanges': 'Exchanges',
+  'worksheet.blankTotals': 'In all: ______ comparisons, ______ exchanges, ______ passes.',
+  'worksheet.answers': 'Answers, from the run of the C++ sort',
+  'worksheet.totals': 'In all: {comparisons}, {exchanges}, {passes}.',
+  'worksheet.wait': 'The worksheet is printed once you have judged every step of these data, as ' +
+    'the report waits: its answers would tell the steps still to judge. Or choose to watch every ' +
+    'step, and print again.',
 };

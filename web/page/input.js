@@ -2,7 +2,9 @@
 // session's transitions, and draws each state that comes of them. It holds the one state of the
 // page; nothing else changes it.
 import { casesOfTexts, casesWithChosen, dataSetOf, textsOf } from './cases.js';
+import { seedOf } from './growth.js';
 import { languageTagged, languages, wordsFor, wordsIn } from './languages.js';
+import { choicesOf, fragmentOf, linkOf, textsOfChoices } from './link.js';
 import { sayStill } from './paint.js';
 import { sceneOf } from './scene.js';
 import * as session from './session.js';
@@ -72,16 +74,20 @@ function utf16Index(text, byte) {
 }
 
 // Starts the page in a language whose words wordsFor has given: `watch` is the C++'s
-// watch(numbers, names), `cases` the cases offered, `paint` paints a scene, and `player` plays the
-// steps' tones.
-export function startPage({ document, watch, cases, language, paint, player }) {
+// watch(numbers, names) and `growth` its growth(seed), `cases` the cases offered, `paint` paints a
+// scene, and `player` plays the steps' tones.
+export function startPage({ document, watch, growth, cases, language, paint, player }) {
   const byId = (id) => document.getElementById(id);
+  const { history, location, navigator } = document.defaultView;
   const fields = { numbers: byId('numbers'), names: byId('names') };
   const typed = () => ({ numbers: fields.numbers.value, names: fields.names.value });
   const recordedFor = (texts) => JSON.parse(watch(texts.numbers, texts.names));
+  const page = new URL(location.href);
+  page.hash = '';
 
   let state = session.firstState({
     recorded: recordedFor(typed()), texts: typed(), cases: { numbers: 'program', names: 'program' }, language,
+    page: page.href,
   });
   let timer = null;
 
@@ -91,6 +97,12 @@ export function startPage({ document, watch, cases, language, paint, player }) {
     if (timer && timer.interval === interval) return;
     clearInterval(timer?.id);
     timer = interval ? { interval, id: setInterval(() => apply(session.tick), interval) } : null;
+  }
+
+  // The address keeps the learner's choices as they are made, without a new entry in the history.
+  function keepAddress() {
+    const fragment = fragmentOf(state);
+    if (new URL(location.href).hash !== fragment) history.replaceState(history.state, '', fragment);
   }
 
   function apply(transition, ...values) {
@@ -104,6 +116,7 @@ export function startPage({ document, watch, cases, language, paint, player }) {
     keepTime();
     const heard = heardAfter(before, state);
     if (heard !== null) player.play(tonesOf(session.runShown(state), heard), state.sound.volume);
+    keepAddress();
   }
 
   // Sorts the texts, each data set of the case given; where they break the C++'s rules, the first
@@ -118,6 +131,15 @@ export function startPage({ document, watch, cases, language, paint, player }) {
       field.setSelectionRange(utf16Index(field.value, recorded[bad].from), utf16Index(field.value, recorded[bad].to));
     }
     return !bad;
+  }
+
+  // A link's data go into the fields and through the C++'s reader as typed data do; only good data
+  // take the link's data set, mode and seed with them.
+  function followLink(fragment) {
+    const choices = choicesOf(fragment);
+    const { texts, casesOfData, which } = textsOfChoices(choices, typed(), state.cases, cases);
+    for (const [dataSet, field] of Object.entries(fields)) field.value = texts[dataSet];
+    if (sortTexts(texts, casesOfData)) apply(session.followedLink, { ...choices, which });
   }
 
   const caseList = byId('case');
@@ -165,6 +187,34 @@ export function startPage({ document, watch, cases, language, paint, player }) {
   for (const what of session.expectations) {
     byId(`expect-${what}`).addEventListener('input', (event) => apply(session.expect, what, event.target.value));
   }
+  byId('growth-guess-field').addEventListener('input', (event) => apply(session.guessGrowth, event.target.value));
+  byId('growth-guess').addEventListener('submit', (event) => {
+    event.preventDefault();
+    apply(session.growthMeasured, JSON.parse(growth(state.growth.seed)));
+  });
+  byId('growth-seed').addEventListener('submit', (event) => {
+    event.preventDefault();
+    const seed = seedOf(byId('seed').value);
+    if (seed === null) {
+      apply(session.seedRefused);
+      byId('seed').focus();
+    } else {
+      apply(session.growthMeasured, JSON.parse(growth(seed)));
+    }
+  });
+  // The clipboard, where the browser lets the page write to it; or else the link, selected in a
+  // field of its own, for the learner to copy.
+  byId('copy-link').addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.writeText(linkOf(state));
+      apply(session.linkOffered, 'copied');
+    } catch {
+      apply(session.linkOffered, 'selected');
+      byId('link-text').focus();
+      byId('link-text').select();
+    }
+  });
+  document.defaultView.addEventListener('hashchange', () => followLink(new URL(location.href).hash));
   byId('speed').addEventListener('input', (event) => apply(session.setSpeed, Number(event.target.value)));
   byId('volume').addEventListener('input', (event) => apply(session.setVolume, Number(event.target.value) / 100));
   for (const [id, transition] of Object.entries(buttons)) {
@@ -188,4 +238,6 @@ export function startPage({ document, watch, cases, language, paint, player }) {
   });
 
   paint(sceneOf(state, wordsIn(state.language)));
+  followLink(new URL(location.href).hash);
+  keepAddress();
 }

@@ -9,8 +9,9 @@
 // milliseconds they take.
 import { unpacked } from './unpack.js';
 
-// Resolves to the C++ function watch(numbers, names), which takes both data sets' texts and
-// answers with the JSON of every step; rejects when the module cannot be loaded.
+// Resolves to the C++ functions watch(numbers, names), which takes both data sets' texts and
+// answers with the JSON of every step, and growth(seed), which answers with the JSON of how the
+// work grows (web/watch/growth.h); rejects when the module cannot be loaded.
 export async function loadWatch() {
   const wasm = new WebAssembly.Module(await unpacked(document, 'watch-wasm'));
   // emscripten's JavaScript calls instantiateWasm at once, within createWatch, and would only log
@@ -29,5 +30,9 @@ export async function loadWatch() {
     },
   });
   if (failure) throw failure;
-  return (await started).cwrap('watch', 'string', ['string', 'string']);
+  const module = await started;
+  return {
+    watch: module.cwrap('watch', 'string', ['string', 'string']),
+    growth: module.cwrap('growth', 'string', ['number']),
+  };
 }

@@ -17,14 +17,15 @@ const words = wordsFor(document, language).then((said) => {
   return said;
 });
 
-Promise.all([loadWatch(), words]).then(([watch]) => {
+Promise.all([loadWatch(), words]).then(([cpp]) => {
   const program = {
     numbers: document.getElementById('numbers').value,
     names: document.getElementById('names').value,
   };
   startPage({
     document,
-    watch,
+    watch: cpp.watch,
+    growth: cpp.growth,
     cases: casesWith(program),
     language,
     paint: painterOf(document),

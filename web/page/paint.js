@@ -33,6 +33,63 @@ function elementOf(document, tag, className, text) {
   return made;
 }
 
+const svgSpace = 'http://www.w3.org/2000/svg';
+
+function svgOf(document, tag, attributes, text) {
+  const made = document.createElementNS(svgSpace, tag);
+  for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, String(value));
+  if (text !== undefined) made.textContent = text;
+  return made;
+}
+
+const pointsOf = (points) => points.map(({ x, y }) => `${x},${y}`).join(' ');
+
+// Each order's mark has a shape of its own, so that the orders are told apart without colour.
+function markOf(document, order, { x, y }) {
+  const className = `mark ${order}`;
+  if (order === 'sorted') return svgOf(document, 'circle', { class: className, cx: x, cy: y, r: 3.5 });
+  if (order === 'reversed') {
+    return svgOf(document, 'rect', { class: className, x: x - 3.5, y: y - 3.5, width: 7, height: 7 });
+  }
+  return svgOf(document, 'polygon', { class: className, points: `${x},${y - 4.5} ${x + 4.5},${y + 3.5} ${x - 4.5},${y + 3.5}` });
+}
+
+// Draws a plot (plot.js) into its SVG: the grid and the counts, the lengths, the axes and their
+// labels, the bounds with theirs, and each order's line and marks.
+function plotDrawn(svg, plot) {
+  const document = svg.ownerDocument;
+  const { frame } = plot;
+  const bottom = frame.height - frame.bottom;
+  const right = frame.width - frame.right;
+  svg.setAttribute('viewBox', `0 0 ${frame.width} ${frame.height}`);
+  svg.setAttribute('aria-label', plot.said);
+  const parts = [];
+  for (const tick of plot.yTicks) {
+    parts.push(svgOf(document, 'line', { class: 'grid', x1: frame.left, x2: right, y1: tick.at, y2: tick.at }),
+               svgOf(document, 'text', { class: 'tick y', x: frame.left - 5, y: tick.at + 4, 'text-anchor': 'end' }, tick.label));
+  }
+  for (const tick of plot.xTicks) {
+    parts.push(svgOf(document, 'line', { class: 'axis', x1: tick.at, x2: tick.at, y1: bottom, y2: bottom + 4 }),
+               svgOf(document, 'text', { class: 'tick x', x: tick.at, y: bottom + 17, 'text-anchor': 'middle' }, tick.label));
+  }
+  parts.push(
+    svgOf(document, 'line', { class: 'axis', x1: frame.left, x2: right, y1: bottom, y2: bottom }),
+    svgOf(document, 'line', { class: 'axis', x1: frame.left, x2: frame.left, y1: frame.top, y2: bottom }),
+    svgOf(document, 'text', { class: 'label', x: (frame.left + right) / 2, y: frame.height - 4, 'text-anchor': 'middle' }, plot.xLabel),
+    svgOf(document, 'text', { class: 'label', x: 2, y: 14, 'text-anchor': 'start' }, plot.yLabel),
+  );
+  for (const bound of plot.bounds) {
+    const end = bound.points.at(-1);
+    parts.push(svgOf(document, 'polyline', { class: `bound ${bound.kind}`, points: pointsOf(bound.points) }),
+               svgOf(document, 'text', { class: 'bound-label', x: end.x, y: end.y - 7, 'text-anchor': 'end' }, bound.label));
+  }
+  for (const series of plot.series) {
+    parts.push(svgOf(document, 'polyline', { class: `series ${series.order}`, 'data-order': series.order, points: pointsOf(series.points) }),
+               ...series.marks.map((point) => markOf(document, series.order, point)));
+  }
+  svg.replaceChildren(...parts);
+}
+
 function marksOf(item) {
   return ['asked', 'compared', 'moved', 'settled'].filter((mark) => item[mark]);
 }
@@ -200,9 +257,62 @@ export function painterOf(document) {
     }
   }
 
+  function paintLink(scene) {
+    byId('link-offered').textContent = scene.link.offered;
+    byId('link-field').hidden = !scene.link.selected;
+    const field = byId('link-text');
+    if (field.value !== scene.link.href) field.value = scene.link.href;
+  }
+
+  // The growth is drawn anew only when it changes: a step of the sort leaves it as it was.
+  function paintGrowth({ growth }) {
+    if (growth === painted?.growth) return;
+    byId('growth-intro').textContent = growth.intro;
+    byId('growth-question').textContent = growth.question;
+    const guess = byId('growth-guess-field');
+    if (guess.value !== growth.guess) guess.value = growth.guess;
+    byId('seed-label').textContent = growth.seed.label;
+    if (growth.seed.value !== painted?.growth.seed.value) byId('seed').value = growth.seed.value;
+    byId('seed').setAttribute('aria-invalid', String(growth.seed.error !== null));
+    byId('seed-error').hidden = growth.seed.error === null;
+    byId('seed-error').textContent = growth.seed.error ?? '';
+    const { figures } = growth;
+    byId('growth-figures').hidden = figures === null;
+    if (figures === null || figures === painted?.growth.figures) return;
+    byId('growth-verdict').textContent = figures.verdict;
+    byId('growth-notes').replaceChildren(...figures.notes.map((note) => elementOf(document, 'li', '', note)));
+    for (const plot of figures.plots) plotDrawn(byId(`plot-${plot.measure}`), plot);
+    byId('growth-table').tBodies[0].replaceChildren(...figures.table.map((row) => {
+      const line = elementOf(document, 'tr');
+      const length = elementOf(document, 'th', '', row.length);
+      length.scope = 'row';
+      line.append(length, ...row.cells.map((cell) => elementOf(document, 'td', '', cell)));
+      return line;
+    }));
+  }
+
+  function paintWorksheet({ worksheet }) {
+    byId('worksheet-heading').textContent = worksheet.title;
+    byId('worksheet-wait').hidden = worksheet.sheet !== null;
+    byId('worksheet-sheet').hidden = worksheet.sheet === null;
+    const sheet = worksheet.sheet ?? { task: '', passes: [], answers: [], totals: '' };
+    const rowOf = (cells) => {
+      const line = elementOf(document, 'tr');
+      line.append(...cells.map((cell) => elementOf(document, 'td', '', cell)));
+      return line;
+    };
+    byId('worksheet-task').textContent = sheet.task;
+    byId('worksheet-rows').replaceChildren(...sheet.passes.map((pass) => rowOf([pass, '', ''])));
+    byId('worksheet-answer-rows').replaceChildren(...sheet.answers.map((row) => rowOf([row.pass, row.list, row.exchanges])));
+    byId('worksheet-totals').textContent = sheet.totals;
+  }
+
   return function paint(scene) {
     const focused = document.activeElement;
     paintData(scene);
+    paintLink(scene);
+    paintGrowth(scene);
+    paintWorksheet(scene);
     paintChoices(scene);
     paintStep(scene);
     paintSummary(scene);

@@ -3,9 +3,12 @@
 // so that a scene holds all that a state lets the page show: while a step is asked, the scene is
 // drawn from the steps before it alone.
 import { teaches } from './cases.js';
+import { asked, longest, measures, mostSeed, orders, workAt } from './growth.js';
+import { linkOf } from './link.js';
 import {
-  choicesFor, comparedAt, itemSaid, lastStep, lineAsked, lineShown, questionOf, sentenceOf, stepNumbered,
+  choicesFor, comparedAt, itemSaid, lastStep, lineAsked, lineShown, nameOf, questionOf, sentenceOf, stepNumbered,
 } from './model.js';
+import { plotOf } from './plot.js';
 import { dataSets, expectations, judgedToEnd, judgingShown, runShown } from './session.js';
 import { data, listOf, percent, said } from './words.js';
 
@@ -160,6 +163,95 @@ function ruleSaid(which, rules, words) {
   return words.say(`data.${which}`, { rule });
 }
 
+// What the learner is asked about the growth, and, once they have answered or chosen to see, the
+// run's figure beside their guess, what to notice, the plots and their table.
+function growthSceneOf(growth, words) {
+  const intro = words.say('growth.intro', { longest });
+  const question = words.say('growth.question', { length: asked.length });
+  const seed = {
+    value: String(growth.seed),
+    label: words.say('growth.seed.label', { most: mostSeed }),
+    error: growth.seedRefused ? words.say('growth.seed.error', { most: mostSeed }) : null,
+  };
+  const { measured } = growth;
+  if (measured === null) return { intro, question, guess: growth.guess, seed, figures: null };
+  const made = workAt(measured, asked.order, asked.length);
+  const told = {
+    made: said('count.comparisons', { count: made.comparisons }),
+    length: asked.length,
+    passes: said('count.passes', { count: made.passes }),
+    perPass: said('count.comparisons', { count: asked.length - 1 }),
+  };
+  const verdict = growth.guess === '' ? words.say('growth.verdict', told)
+    : words.say('growth.verdict.guessed', { ...told, guess: said('count.comparisons', { count: Number(growth.guess) }) });
+  const half = workAt(measured, 'reversed', longest / 2).comparisons;
+  const whole = workAt(measured, 'reversed', longest).comparisons;
+  const shuffled = workAt(measured, 'shuffled', longest);
+  const notes = [
+    words.say('growth.note.double', {
+      short: longest / 2, long: longest, times: whole / half,
+      shortWork: said('count.comparisons', { count: half }), longWork: said('count.comparisons', { count: whole }),
+    }),
+    words.say('growth.note.bounds'),
+    words.say('growth.note.shuffled', {
+      length: longest, seed: measured.seed,
+      comparisons: said('count.comparisons', { count: shuffled.comparisons }),
+      passes: said('count.passes', { count: shuffled.passes }),
+      exchanges: said('count.exchanges', { count: shuffled.exchanges }),
+    }),
+  ];
+  const plots = ['comparisons', 'exchanges'].map((measure) => {
+    const plot = plotOf(measured.rows, measure, measure === 'comparisons');
+    return {
+      ...plot,
+      said: words.say(`growth.plot.${measure}`, { longest }),
+      xLabel: words.say('growth.axis.length'),
+      yLabel: words.say(`growth.axis.${measure}`),
+      xTicks: plot.xTicks.map((tick) => ({ ...tick, label: words.number(tick.value) })),
+      yTicks: plot.yTicks.map((tick) => ({ ...tick, label: words.number(tick.value) })),
+      bounds: plot.bounds.map((bound) => ({ ...bound, label: words.say(`growth.bound.${bound.kind}`) })),
+    };
+  });
+  const table = measured.rows.map((row) => ({
+    length: words.number(row.length),
+    cells: orders.flatMap((order) => measures.map((measure) => words.number(row[order][measure]))),
+  }));
+  return { intro, question, guess: growth.guess, seed, figures: { verdict, notes, plots, table } };
+}
+
+// The growth's scene changes only with the growth: each state's growth is drawn once, however many
+// steps are taken meanwhile.
+const growthScenes = new WeakMap();
+
+function growthSceneOnce(growth, words) {
+  if (!growthScenes.has(growth)) growthScenes.set(growth, new Map());
+  const byWords = growthScenes.get(growth);
+  if (!byWords.has(words)) byWords.set(words, growthSceneOf(growth, words));
+  return byWords.get(words);
+}
+
+// The worksheet of the data set on show, to print: its data, a row to fill in for each pass, and
+// the run's own rows as the answers; only its title while the judging of it would learn from them.
+function worksheetOf(run, words) {
+  const listed = (state) => state.list.map((item) => (run.which === 'names' ? nameOf(item) : String(item))).join(' ');
+  const ends = run.steps.filter((step) => step.kind === 'passEnd');
+  const last = run.states[lastStep(run)];
+  return {
+    task: words.say(`worksheet.task.${run.which}`, { items: data(listed(run.states[0])) }),
+    passes: ends.map((end) => String(end.pass)),
+    answers: ends.map((end) => ({
+      pass: String(end.pass),
+      list: words.say(data(listed(run.states[end.number]))),
+      exchanges: words.number(end.passExchanges),
+    })),
+    totals: words.say('worksheet.totals', {
+      comparisons: said('count.comparisons', { count: last.comparisons }),
+      exchanges: said('count.exchanges', { count: last.exchanges }),
+      passes: said('count.passes', { count: last.passes }),
+    }),
+  };
+}
+
 // The scene of a state, its words from `words` (words.js).
 export function sceneOf(state, words) {
   const run = runShown(state);
@@ -231,5 +323,15 @@ export function sceneOf(state, words) {
       current: shown,
     },
     report: reportReady ? state.report : null,
+    growth: growthSceneOnce(state.growth, words),
+    worksheet: {
+      title: words.say(`worksheet.title.${run.which}`),
+      sheet: !inJudging || done ? worksheetOf(run, words) : null,
+    },
+    link: {
+      href: linkOf(state),
+      offered: state.linkOffered === null ? '' : words.say(`link.${state.linkOffered}`),
+      selected: state.linkOffered === 'selected',
+    },
   };
 }

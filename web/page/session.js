@@ -3,10 +3,12 @@
 // keys, clicks and fields into transitions (input.js); the tests call the transitions directly.
 //
 // A state holds the data on the page and the C++'s runs of them, which data set and mode are
-// chosen, where watching stands, and, for each data set, how far the learner has judged it.
+// chosen, where watching stands, and, for each data set, how far the learner has judged it; how
+// the work grows, once the learner has guessed it; and the address that a link to it starts from.
 // Nothing is changed in place: a transition gives a new state, or the same one when it does not
 // apply, so that a state once drawn stays what it was, and one step back (undo) is the state
 // before.
+import { growthOf } from './growth.js';
 import { choicesFor, lastStep, nextPassEnd, previousPassEnd, runOf, stepNumbered, truthOf } from './model.js';
 
 export const dataSets = ['numbers', 'names'];
@@ -20,8 +22,9 @@ function freshJudging(expected = {}) {
 }
 
 // The first state, from what the C++ recorded for the page's first data (which must be good),
-// in the language with the tag given (languages.js).
-export function firstState({ recorded, texts, cases, language = 'en' }) {
+// and the case of each data set (cases.js), in the language with the tag given (languages.js);
+// `page` is the page's address without its fragment, for links to the state.
+export function firstState({ recorded, texts, cases, language = 'en', page = '' }) {
   return {
     ...withRuns(recorded, texts),
     cases,
@@ -32,6 +35,9 @@ export function firstState({ recorded, texts, cases, language = 'en' }) {
     speed: 2,
     sound: { on: false, volume: 0.5 },
     undo: null,
+    growth: { seed: 1, seedRefused: false, guess: '', measured: null },
+    page,
+    linkOffered: null,
   };
 }
 
@@ -226,4 +232,37 @@ export function expect(state, what, value) {
   if (!expectations.includes(what)) return state;
   const judging = judgingShown(state);
   return withJudging(state, { ...judging, expected: { ...judging.expected, [what]: value } });
+}
+
+// The learner's guess of the comparisons that the list asked about takes; '' for none.
+export function guessGrowth(state, guess) {
+  return { ...state, growth: { ...state.growth, guess } };
+}
+
+// What the C++ measured of the growth for a seed: shown from now on, with that seed.
+export function growthMeasured(state, recorded) {
+  return {
+    ...state,
+    growth: { ...state.growth, seed: recorded.seed, seedRefused: false, measured: growthOf(recorded) },
+  };
+}
+
+// A seed that the C++ does not take: the figures of the last good one stay.
+export function seedRefused(state) {
+  return { ...state, growth: { ...state.growth, seedRefused: true } };
+}
+
+// The choices that a link holds beyond its data: the data set, the mode and the seed, each where
+// the link gives one. A new seed hides figures measured with another until they are asked for.
+export function followedLink(state, { which, mode, seed }) {
+  const chosen = which === undefined ? state : chooseWhich(state, which);
+  const linked = mode === undefined ? chosen : chooseMode(chosen, mode);
+  if (seed === undefined || seed === linked.growth.seed) return linked;
+  return { ...linked, growth: { ...linked.growth, seed, seedRefused: false, measured: null } };
+}
+
+// How the link to the page was handed over: 'copied' to the clipboard, or 'selected' in its field
+// for the learner to copy.
+export function linkOffered(state, how) {
+  return { ...state, linkOffered: how };
 }

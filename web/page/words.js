@@ -4,7 +4,8 @@
 //   - or, for a count, a text for each plural category that Intl.PluralRules gives the language
 //     ('zero', 'one', 'two', 'few', 'many', 'other'), where an exact count such as '=0' goes first.
 //
-// What fills a placeholder is a string or a number, another message (say(key, values)), a list of
+// What fills a placeholder is a string, a number (written as the language writes numbers, by
+// Intl.NumberFormat), another message (say(key, values)), a list of
 // them (listOf), or the learner's own data (data), which is set apart from the words around it by
 // Unicode's isolating marks so that a name in one script never reorders a sentence in another.
 
@@ -37,10 +38,11 @@ export function wordsOf(catalogue, locale) {
   const plurals = new Intl.PluralRules(locale);
   const lists = new Intl.ListFormat(locale, { style: 'long', type: 'conjunction' });
   const percents = new Intl.NumberFormat(locale, { style: 'percent' });
+  const numbers = new Intl.NumberFormat(locale, { maximumFractionDigits: 1 });
 
   function text(value) {
     if (typeof value === 'string') return value;
-    if (typeof value === 'number') return String(value);
+    if (typeof value === 'number') return numbers.format(value);
     if ('data' in value) return `${firstStrongIsolate}${value.data}${popDirectionalIsolate}`;
     if ('list' in value) return lists.format(value.list.map(text));
     if ('percent' in value) return percents.format(value.percent);
@@ -64,6 +66,7 @@ export function wordsOf(catalogue, locale) {
   return {
     locale,
     say: (message, values) => (typeof message === 'string' ? say(message, values) : text(message)),
+    number: (value) => numbers.format(value),
   };
 }
 

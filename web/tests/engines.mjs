@@ -23,6 +23,7 @@ export const limits = {
   chromium: {},
   firefox: {
     accessibilityTree: `${overBidi} accessibility tree to read (a CDP call)`,
+    printMedia: `${overBidi} way to emulate print media (a CDP call)`,
   },
   webkit: {
     accessibilityTree: `${overWebDriver} accessibility tree to read`,
@@ -31,6 +32,7 @@ export const limits = {
     scriptBeforePage: `${overWebDriver} way to run a script before the page's own`,
     narrow: 'MiniBrowser\'s window is at least 447 px wide',
     forcedColors: 'WebKitGTK has no forced colours to turn on',
+    printMedia: `${overWebDriver} way to emulate print media`,
   },
 };
 

@@ -417,6 +417,14 @@ for (const wrong of wrongInput) {
   });
 }
 
+// Guesses the comparisons of the list asked about and asks for the figures, by keyboard.
+async function showGrowth(guess) {
+  await tabTo('#growth-guess-field');
+  await page.keyboard.type(guess);
+  await press('Enter');
+  await waitUntil(() => !document.getElementById('growth-figures').hidden);
+}
+
 // Each time the step count changes, in the page's own clock.
 function stepTimes() {
   return page.evaluate(() => {
@@ -469,11 +477,11 @@ async function axeViolations(on = page) {
 }
 
 // The elements that reach past either side of the window, but for what scrolls inside a box of
-// its own (the code and the report), with the page's width: what a reader would have to scroll
+// its own (the code, the report and the table of the growth), with the page's width: what a reader would have to scroll
 // sideways for.
 function offTheSide() {
   return page.evaluate(() => {
-    const inOwnBox = (element) => element.closest('pre');
+    const inOwnBox = (element) => element.closest('pre, .table-box');
     const out = [...document.body.querySelectorAll('*')].filter((element) => {
       if (inOwnBox(element) || element.getClientRects().length === 0) return false;
       const box = element.getBoundingClientRect();
@@ -512,6 +520,10 @@ async function throughStates(look, width) {
   await page.keyboard.type(' Maximilian1');
   await press('Enter');
   await look('names with an error');
+  await showGrowth('50');
+  await tabTo('#growth summary');
+  await press('Enter');
+  await look('the growth, with its table open');
 }
 
 for (const width of [320, 1280]) {
@@ -1156,4 +1168,273 @@ pageTest('judging every step of the numbers in Spanish, by keyboard, gives the v
   assert.equal(await page.$eval('#summary-tally', (tally) => tally.textContent), es.say('summary.tally', {
     all, comparisons: es.say('tally', { right: comparisons, all: comparisons }), passEnds: es.say('tally', { right: ends, all: ends }),
   }));
+});
+
+// Each plot as drawn: every line's points read back through the plot's own ticks, as lengths and
+// counts; and the table's rows, as numbers.
+function plotsAndTable() {
+  return page.evaluate(() => {
+    const number = (text) => Number(text.replace(/[^\d]/g, ''));
+    const plots = Object.fromEntries([...document.querySelectorAll('svg.plot')].map((svg) => {
+      const ticks = (axis, place) => [...svg.querySelectorAll(`text.tick.${axis}`)]
+        .map((tick) => ({ value: number(tick.textContent), at: Number(tick.getAttribute(place)) }));
+      const xs = ticks('x', 'x');
+      const ys = ticks('y', 'y');
+      const read = (value, [first, last]) => first.value + ((value - first.at) / (last.at - first.at)) * (last.value - first.value);
+      const lines = [...svg.querySelectorAll('polyline.series')].map((line) => ({
+        order: line.dataset.order,
+        points: line.getAttribute('points').split(' ').map((pair) => {
+          const [x, y] = pair.split(',').map(Number);
+          return [Math.round(read(x, [xs[0], xs.at(-1)])), Math.round(read(y + 4, [ys[0], ys.at(-1)]))];
+        }),
+      }));
+      return [svg.id, lines];
+    }));
+    const table = [...document.querySelectorAll('#growth-table tbody tr')].map((row) => [...row.cells].map((cell) => number(cell.textContent)));
+    return { plots, table };
+  });
+}
+
+for (const width of [320, 1280]) {
+  pageTest(`at ${width} px, the learner guesses, then sees the run's figure, plots that match their table, and words that stay apart`, async (t) => {
+    const shownWidth = await open(width);
+    if (shownWidth !== width && lacks(t, 'narrow')) return;
+    assert.ok(await page.$eval('#growth-figures', (figures) => figures.hidden), 'the figures before the guess');
+    assert.ok(!(await page.$eval('#growth', (section) => section.textContent)).includes('90'), 'the answer before the guess');
+    await showGrowth('45');
+    assert.equal(await page.$eval('#growth-verdict', (verdict) => verdict.textContent.replace(/[\u2068\u2069]/g, '')),
+                 'You expected 45 comparisons; the sort made 90 comparisons on 10 numbers in reverse order: ' +
+                 '10 passes of 9 comparisons each.');
+    const { plots, table } = await plotsAndTable();
+    const orders = ['sorted', 'reversed', 'shuffled'];
+    for (const [id, measure] of [['plot-comparisons', 0], ['plot-exchanges', 1]]) {
+      assert.deepEqual(plots[id].map((line) => line.order), orders, `${id}: a line for each order`);
+      for (const line of plots[id]) {
+        const expected = table.map((row) => [row[0], row[1 + orders.indexOf(line.order) * 3 + measure]]);
+        assert.deepEqual(line.points, expected, `${id}, ${line.order}: the points against the table`);
+      }
+    }
+    assert.deepEqual([10, 50, 100].map((length) => table[length - 1].slice(4, 7)), [[90, 45, 10], [2450, 1225, 50], [9900, 4950, 100]],
+                     'the table\'s reversed lists of 10, 50 and 100');
+    const texts = await page.$$eval('svg.plot', (svgs) => svgs.map((svg) => [...svg.querySelectorAll('text')].map((text) => {
+      const box = text.getBoundingClientRect();
+      return { text: text.textContent, left: box.left, right: box.right, top: box.top, bottom: box.bottom, height: box.height };
+    })));
+    for (const words of texts) {
+      for (const [index, one] of words.entries()) {
+        assert.ok(one.height >= 12, `"${one.text}" is drawn ${one.height.toFixed(1)} px high at ${width} px`);
+        for (const other of words.slice(index + 1)) {
+          const apart = one.right <= other.left || other.right <= one.left || one.bottom <= other.top || other.bottom <= one.top;
+          assert.ok(apart, `"${one.text}" and "${other.text}" overlap at ${width} px`);
+        }
+      }
+    }
+    const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(wide <= shownWidth, `the page is ${wide} px wide at ${shownWidth}`);
+  });
+}
+
+pageTest('a new seed shuffles anew, and a seed the C++ does not take is named and changes nothing', async () => {
+  await showGrowth('');
+  const seedOne = await plotsAndTable();
+  await typeInto('#seed', '2');
+  const seedTwo = await plotsAndTable();
+  assert.deepEqual(seedTwo.table.map((row) => row.slice(0, 7)), seedOne.table.map((row) => row.slice(0, 7)), 'sorted and reversed');
+  assert.notDeepEqual(seedTwo.table.map((row) => row.slice(7)), seedOne.table.map((row) => row.slice(7)), 'shuffled');
+  assert.match(new URL(await page.evaluate(() => location.href)).hash, /&seed=2$/, 'the seed in the address');
+  await typeInto('#seed', '-1');
+  assert.deepEqual(await plotsAndTable(), seedTwo, 'a refused seed');
+  assert.deepEqual(await page.$eval('#seed', (field) => [field.getAttribute('aria-invalid'), field === document.activeElement,
+                                                       document.getElementById('seed-error').textContent]),
+                   ['true', true, 'The seed must be a whole number from 0 to 4,294,967,295, without a sign or a point.']);
+});
+
+// Opens the page anew at the address with the fragment, from disk or from `base`.
+async function openLink(fragment, { width = 1280, base = new URL(`file://${pagePath}`).href } = {}) {
+  await page.goto('about:blank');
+  await page.setViewport({ width, height: 900 });
+  await page.goto(`${base}${fragment}`);
+  await page.waitForFunction(() => performance.getEntriesByName('first-step-drawn').length > 0);
+}
+
+// What the page has chosen, as the learner sees it.
+function choicesShown() {
+  return page.evaluate(() => ({
+    numbers: document.getElementById('numbers').value,
+    names: document.getElementById('names').value,
+    which: document.querySelector('input[name="which"]:checked').value,
+    mode: document.querySelector('input[name="mode"]:checked').value,
+    case: document.getElementById('case').value,
+    hash: location.hash,
+  }));
+}
+
+const challenge = '#numbers=6+2+9+1&names=bo+al&which=numbers&mode=judge&case=own&seed=1';
+
+pageTest('a link opens the page judging the numbers it gives, and the address follows each choice without a new history entry', async () => {
+  await openLink(challenge);
+  assert.deepEqual(await choicesShown(), { numbers: '6 2 9 1', names: 'bo al', which: 'numbers', mode: 'judge', case: 'own', hash: challenge });
+  assert.match((await shown()).sentence, /^Pass 1, positions 0 and 1: 6 and 2\. Will the sort exchange them/);
+  const entries = await page.evaluate(() => history.length);
+  await tabTo('input[name="mode"][value="judge"]');
+  await press('ArrowUp');
+  await page.select('#case', 'reversed');
+  assert.equal((await choicesShown()).hash, '#numbers=5+4+3+2+1&names=bo+al&which=numbers&mode=watch&case=reversed&seed=1');
+  assert.equal(await page.evaluate(() => history.length), entries, 'the history gained an entry');
+  await page.evaluate(() => { location.hash = '#case=capitals&mode=judge'; });
+  await waitUntil(() => document.getElementById('names').value === 'bob Bob BOB bOb boB');
+  assert.deepEqual(await choicesShown(), {
+    numbers: '5 4 3 2 1', names: 'bob Bob BOB bOb boB', which: 'names', mode: 'judge', case: 'capitals',
+    hash: '#numbers=5+4+3+2+1&names=bob+Bob+BOB+bOb+boB&which=names&mode=judge&case=capitals&seed=1',
+  }, 'a link followed in the open page');
+});
+
+pageTest('a link with bad data shows the field\'s error, runs nothing, and ignores what it does not know', async () => {
+  const picture = (await shown()).picture;
+  await openLink('#numbers=7+3+2147483648&mode=judge&colour=red');
+  const field = await page.$eval('#numbers', (input) => ({
+    invalid: input.getAttribute('aria-invalid'),
+    focused: input === document.activeElement,
+    selected: input.value.slice(input.selectionStart, input.selectionEnd),
+    error: document.getElementById('numbers-error').textContent,
+  }));
+  assert.deepEqual(field, {
+    invalid: 'true', focused: true, selected: '2147483648',
+    error: '\u201c2147483648\u201d (number 3) is outside the signed 32-bit range, -2147483648 to 2147483647.',
+  });
+  assert.equal((await shown()).picture, picture, 'the page\'s own numbers stay on show');
+  assert.equal((await choicesShown()).mode, 'watch', 'the link\'s mode is not taken with bad data');
+});
+
+pageTest('a link works from a web server as from disk', async () => {
+  const { createServer } = await import('node:http');
+  const html = readFileSync(pagePath);
+  const server = createServer((request, response) => {
+    response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+    response.end(html);
+  });
+  await new Promise((listening) => { server.listen(0, '127.0.0.1', listening); });
+  const base = `http://127.0.0.1:${server.address().port}/bubble-demo.html`;
+  // The offline mode that keeps the page off the network would keep it off the loopback too.
+  if (!cannot.requests) await page.setOfflineMode(false);
+  try {
+    await openLink(challenge, { base });
+    assert.deepEqual(await choicesShown(), { numbers: '6 2 9 1', names: 'bo al', which: 'numbers', mode: 'judge', case: 'own', hash: challenge });
+    await press('e');
+    await tabTo('input[name="which"][value="numbers"]');
+    await press('ArrowRight');
+    assert.equal(await page.evaluate(() => location.href), `${base}${challenge.replace('which=numbers', 'which=names')}`);
+  } finally {
+    await new Promise((closed) => { server.close(closed); });
+    requests = requests.filter((url) => !url.startsWith(base));
+  }
+});
+
+for (const clipboard of ['a clipboard', 'no clipboard']) {
+  pageTest(`Copy link, with ${clipboard}, hands over the link to the page as it stands`, async () => {
+    await typeInto('#numbers', '4 8 1');
+    await page.evaluate((stub) => {
+      window.copied = [];
+      const writeText = async (text) => { window.copied.push(text); };
+      Object.defineProperty(navigator, 'clipboard', { configurable: true, value: stub ? { writeText } : undefined });
+    }, clipboard === 'a clipboard');
+    await tabTo('#copy-link');
+    await press('Enter');
+    await waitUntil(() => document.getElementById('link-offered').textContent !== '');
+    const handed = await page.evaluate(() => ({
+      href: location.href,
+      copied: window.copied,
+      said: document.getElementById('link-offered').textContent,
+      field: document.getElementById('link-field').hidden ? null : document.getElementById('link-text').value,
+      selected: document.activeElement.id === 'link-text' &&
+                document.activeElement.selectionEnd - document.activeElement.selectionStart === document.activeElement.value.length,
+    }));
+    assert.match(handed.href, /#numbers=4\+8\+1&/);
+    if (clipboard === 'a clipboard') {
+      assert.deepEqual([handed.copied, handed.field], [[handed.href], null]);
+      assert.match(handed.said, /^The link is copied/);
+    } else {
+      assert.deepEqual([handed.copied, handed.field, handed.selected], [[], handed.href, true]);
+      assert.match(handed.said, /^The link is selected in the field below/);
+    }
+  });
+}
+
+// What print gives, with print media emulated: what of the page is drawn, and the worksheet.
+function printed() {
+  return page.evaluate(() => {
+    const isDrawn = (element) => element.getClientRects().length > 0;
+    const rows = (id) => [...document.getElementById(id).rows].filter(isDrawn)
+      .map((row) => [...row.cells].map((cell) => cell.textContent.replace(/[\u2068\u2069]/g, '')));
+    return {
+      controls: [...document.querySelectorAll('button, input, select, textarea, pre, summary, svg.plot')].filter(isDrawn)
+        .map((element) => element.id || element.tagName.toLowerCase()),
+      sections: [...document.querySelectorAll('body > header, main > section')].filter(isDrawn).map((section) => section.id),
+      text: document.body.innerText.replace(/[\u2068\u2069]/g, ''),
+      blank: rows('worksheet-rows'),
+      answers: rows('worksheet-answer-rows'),
+      answersApart: getComputedStyle(document.getElementById('worksheet-answers')).breakBefore,
+    };
+  });
+}
+
+for (const width of [320, 1280]) {
+  pageTest(`printed at ${width} px, the page is a worksheet: the data, a row a pass, the answers on a page of their own, and no control`, async (t) => {
+    if (lacks(t, 'printMedia')) return;
+    const shownWidth = await open(width);
+    if (shownWidth !== width && lacks(t, 'narrow')) return;
+    await page.emulateMediaType('print');
+    const sheet = await printed();
+    assert.deepEqual(sheet.controls, [], 'controls printed');
+    assert.deepEqual(sheet.sections, ['worksheet'], 'the parts printed');
+    assert.match(sheet.text, /Sort these numbers as the bubble sort of bubble-demo does: 7 3 9 4 2\./);
+    const table = readmeTable('The program\'s list takes');
+    assert.deepEqual(sheet.blank, table.map((row, index) => [String(index + 1), '', '']), 'a blank row a pass');
+    assert.deepEqual(sheet.answers, table.map((row, index) => [String(index + 1), row.list.join(' '), String(row.exchanges)]));
+    assert.equal(sheet.answersApart, 'page', 'the answers on a page of their own');
+    assert.match(sheet.text, /In all: 20 comparisons, 7 exchanges, 5 passes\./);
+    await page.emulateMediaType('screen');
+    await judgeByKeyboard();
+    await page.emulateMediaType('print');
+    const waiting = await printed();
+    assert.deepEqual([waiting.blank, waiting.answers], [[], []], 'while judging, no row of the run');
+    assert.match(waiting.text, /The worksheet is printed once you have judged every step/);
+    await page.emulateMediaType('screen');
+    assert.ok(await page.$eval('#worksheet', (section) => section.getClientRects().length === 0), 'the worksheet on screen');
+  });
+}
+
+pageTest('the plots keep their marks and words in dark colours and in forced colours', async (t) => {
+  await withBrowser({ prefers: true }, async () => {
+    await showGrowth('');
+    const dark = await page.evaluate(() => {
+      const luminance = (colour) => {
+        const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((value) => {
+          const c = Number(value) / 255;
+          return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+      };
+      const contrast = (a, b) => (Math.max(luminance(a), luminance(b)) + 0.05) / (Math.min(luminance(a), luminance(b)) + 0.05);
+      const paper = getComputedStyle(document.body).backgroundColor;
+      const look = (selector, property) => contrast(getComputedStyle(document.querySelector(selector))[property], paper);
+      return Object.fromEntries([['text', 'svg.plot text', 'fill'], ['axis', 'svg.plot .axis', 'stroke'],
+        ...['sorted', 'reversed', 'shuffled'].map((order) => [order, `polyline.series.${order}`, 'stroke'])]
+        .map(([name, selector, property]) => [name, look(selector, property)]));
+    });
+    for (const [what, ratio] of Object.entries(dark)) assert.ok(ratio >= 3, `in dark colours, the plot's ${what} has a contrast of ${ratio.toFixed(2)}`);
+  });
+  await inForcedColours(t, async () => {
+    await showGrowth('');
+    const forced = await page.evaluate(() => {
+      const text = getComputedStyle(document.body).color;
+      const of = (selector, property) => getComputedStyle(document.querySelector(selector))[property];
+      return {
+        same: [of('svg.plot text', 'fill'), of('polyline.series.sorted', 'stroke'), of('polyline.series.shuffled', 'stroke'),
+               of('svg.plot .axis', 'stroke')].every((colour) => colour === text),
+        shapes: ['sorted', 'reversed', 'shuffled'].map((order) => document.querySelector(`.mark.${order}`).tagName),
+      };
+    });
+    assert.deepEqual(forced, { same: true, shapes: ['circle', 'rect', 'polygon'] }, 'the plot in the system\'s colours, its orders told apart by shape');
+  });
 });

@@ -91,6 +91,7 @@ test('typed data keep each data set\'s case while they are its data, and are the
     [{ ...program, numbers: '5 4 3 2 0' }, reversed, { numbers: 'own', names: 'program' }],
     [{ numbers: '5 4 3 2 1', names: 'ann' }, reversed, { numbers: 'reversed', names: 'own' }],
     [{ ...program, names: 'ann' }, { numbers: 'program', names: 'program' }, { numbers: 'program', names: 'own' }],
+    [{ ...program, numbers: '5 4 3 2 1' }, { numbers: 'own', names: 'program' }, reversed],
   ];
   for (const [texts, had, got] of rows) {
     assert.deepEqual(casesOfTexts(texts, had, cases), got, `${texts.numbers} / ${texts.names}`);

@@ -20,12 +20,57 @@ export function recordedFor(numbers, names) {
   return structuredClone(answers.get(key));
 }
 
-function askTheCpp(numbers, names) {
+function askTheCpp(...args) {
   const program = process.env.WATCH_JSON;
   if (!program) throw new Error('WATCH_JSON must name the watch_json program of a build');
   const runner = process.env.WATCH_JSON_RUNNER;
-  const [command, args] = runner ? [runner, [program, numbers, names]] : [program, [numbers, names]];
-  return JSON.parse(execFileSync(command, args, { encoding: 'utf8' }));
+  const [command, given] = runner ? [runner, [program, ...args]] : [program, args];
+  return JSON.parse(execFileSync(command, given, { encoding: 'utf8', maxBuffer: 1 << 24 }));
+}
+
+// What the C++ measures of the growth for a seed, parsed: a new copy each time.
+export function growthFor(seed) {
+  const key = `growth ${seed}`;
+  if (!answers.has(key)) answers.set(key, askTheCpp('--growth', String(seed)));
+  return structuredClone(answers.get(key));
+}
+
+// std::mt19937 as the C++ standard defines it, seeded with a 32-bit number: its raw outputs.
+export function mt19937(seed) {
+  const state = new Uint32Array(624);
+  state[0] = seed;
+  for (let i = 1; i < 624; ++i) {
+    const previous = state[i - 1] ^ (state[i - 1] >>> 30);
+    state[i] = Math.imul(1812433253, previous) + i;
+  }
+  let index = 624;
+  return () => {
+    if (index === 624) {
+      for (let i = 0; i < 624; ++i) {
+        const y = (state[i] & 0x80000000) | (state[(i + 1) % 624] & 0x7fffffff);
+        state[i] = state[(i + 397) % 624] ^ (y >>> 1) ^ (y & 1 ? 0x9908b0df : 0);
+      }
+      index = 0;
+    }
+    let y = state[index++];
+    y ^= y >>> 11;
+    y ^= (y << 7) & 0x9d2c5680;
+    y ^= (y << 15) & 0xefc60000;
+    y ^= y >>> 18;
+    return y >>> 0;
+  };
+}
+
+// The numbers 1 to `count` shuffled as growth.h says: Fisher-Yates from the back, each exchange
+// with the element that the next raw output modulo the places left names.
+export function shuffled(count, seed) {
+  const list = Array.from({ length: count }, (_, index) => index + 1);
+  const raw = mt19937(seed);
+  for (let i = count - 1; i >= 1; --i) {
+    const j = raw() % (i + 1);
+    [list[i], list[j]] = [list[j], list[i]];
+  }
+  return list;
 }
 
 // The program's own data, as it prints them before sorting: lines 2 and 6 of the one expected

@@ -2,10 +2,12 @@
 // given, and then each mark, button and sentence of the drawing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { truthOf } from '../../page/model.js';
+import { nameOf, truthOf } from '../../page/model.js';
 import { sceneOf } from '../../page/scene.js';
 import * as session from '../../page/session.js';
-import { alteredFrom, recordedFor, dataSetsOfCases, english, inEnglish, program, seen } from './runs.mjs';
+import {
+  alteredFrom, bubbleSort, recordedFor, dataSetsOfCases, english, inEnglish, program, seen,
+} from './runs.mjs';
 
 const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
 
@@ -245,4 +247,24 @@ test('each field says its rule', () => {
     'Numbers: up to 12 whole numbers from -2147483648 to 2147483647, apart by spaces or commas',
     'Names: up to 12 names of at most 9 bytes each, apart by spaces or commas',
   ]);
+});
+
+test('the worksheet holds the data on show, a row for each pass, and the run\'s answers; while judging, only once judged', () => {
+  const recorded = recordedFor(program.numbers, program.names);
+  const watching = startedWith(recorded, program);
+  for (const which of ['numbers', 'names']) {
+    const { worksheet } = scene(session.chooseWhich(watching, which));
+    const ends = bubbleSort(which, program[which]).filter((step) => step.kind === 'passEnd');
+    const listed = (list) => (which === 'names' ? list.map(nameOf) : list).join(' ');
+    assert.equal(worksheet.title, inEnglish(`worksheet.title.${which}`));
+    assert.ok(seen(worksheet.sheet.task).includes(`: ${program[which]}. After each pass`), `${which}: the data in the task`);
+    assert.deepEqual(worksheet.sheet.passes, ends.map((end) => String(end.pass)), `${which}: a row a pass`);
+    assert.deepEqual(worksheet.sheet.answers.map((row) => [row.pass, seen(row.list), row.exchanges]),
+                     ends.map((end) => [String(end.pass), listed(end.list), String(end.passExchanges)]), `${which}: the answers`);
+  }
+  assert.equal(scene(watching).worksheet.sheet.totals, 'In all: 20 comparisons, 7 exchanges, 5 passes.');
+  const judging = session.chooseMode(watching, 'judge');
+  assert.equal(scene(judging).worksheet.sheet, null, 'judging, before the last answer');
+  assert.equal(scene(askedAt(judging, 25)).worksheet.sheet, null, 'asked about the last step');
+  assert.deepEqual(scene(judgedToEnd(judging)).worksheet, scene(watching).worksheet, 'judged to the end');
 });

@@ -19,8 +19,8 @@ test('a message is said with its placeholders filled by name, also with other me
 
 test('a count chooses its form: an exact count first, then the language\'s plural category', () => {
   const english = wordsOf(catalogue, 'en');
-  assert.deepEqual([0, 1, 2, 11].map((count) => english.say('apples', { count })),
-                   ['no apples', '1 apple', '2 apples', '11 apples']);
+  assert.deepEqual([0, 1, 2, 11, 1234].map((count) => english.say('apples', { count })),
+                   ['no apples', '1 apple', '2 apples', '11 apples', '1,234 apples'], 'numbers as the language writes them');
   const arabic = wordsOf({ n: { zero: 'z', one: 'o', two: 't', few: 'f', many: 'm', other: 'x' } }, 'ar');
   assert.deepEqual([0, 1, 2, 3, 11, 100].map((count) => arabic.say('n', { count })), ['z', 'o', 't', 'f', 'm', 'x']);
 });

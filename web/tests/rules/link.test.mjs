@@ -1,0 +1,108 @@
+// A challenge as a link: every state written into the fragment and read back is the same page;
+// a fragment's bad data are refused as the fields refuse them; nothing but the page's keys is read.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { choicesOf, fragmentOf, linkOf, textsOfChoices } from '../../page/link.js';
+import { sceneOf } from '../../page/scene.js';
+import * as session from '../../page/session.js';
+import { cases, english, program, recordedFor } from './runs.mjs';
+
+const page = 'file:///home/teacher/bubble-demo.html';
+
+function opened() {
+  return session.firstState({ recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' }, page });
+}
+
+// What the page does with a fragment, in the order that input.js does it: the fields take the
+// link's texts, which the C++ reads; only good data take the rest of the link with them.
+function followed(state, fragment) {
+  const choices = choicesOf(fragment);
+  const { texts, casesOfData, which } = textsOfChoices(choices, state.texts, state.cases, cases);
+  const sorted = session.dataSorted(state, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: casesOfData });
+  const bad = session.dataSets.some((dataSet) => sorted.errors[dataSet] !== null);
+  return bad ? sorted : session.followedLink(sorted, { ...choices, which });
+}
+
+const chosen = (state) => ({
+  texts: state.texts, which: state.which, mode: state.mode, cases: state.cases, seed: state.growth.seed,
+  runs: state.runs, errors: state.errors,
+});
+
+function withTexts(state, texts, caseId = 'own') {
+  const casesOfData = { numbers: texts.numbers === program.numbers ? 'program' : caseId,
+                        names: texts.names === program.names ? 'program' : caseId };
+  return session.dataSorted(state, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: casesOfData });
+}
+
+// States to write and read back: every case, both data sets and modes, data with every character
+// that a URL treats apart, and seeds.
+const states = [
+  ['the page as it opens', opened()],
+  ...cases.map((one) => [`the case ${one.id}, judged`, session.chooseMode(
+    withTexts(opened(), { numbers: one.numbers ?? program.numbers, names: one.names ?? program.names }, one.id), 'judge')]),
+  ['the names, watched', session.chooseWhich(opened(), 'names')],
+  ['the names, judged', session.chooseMode(session.chooseWhich(opened(), 'names'), 'judge')],
+  ['numbers with signs and commas', withTexts(opened(), { numbers: '-5, 0, 2147483647 -2147483648', names: 'ann' })],
+  ['names with a URL\'s own characters', withTexts(opened(), { numbers: '1', names: 'a&b=c #x %20 +y ?z' })],
+  ['names in other scripts, spaced oddly', withTexts(opened(), { numbers: ' 3  1 ', names: 'J\u00f6rg\t\u5f20\u4f1f \u0639\u0644\u064a' })],
+  ['another seed', session.followedLink(opened(), { seed: 4294967295 })],
+  ['seed 0', session.followedLink(opened(), { seed: 0 })],
+];
+
+for (const [name, state] of states) {
+  test(`${name}: written into a link and opened, gives the same page`, () => {
+    assert.ok(Object.values(state.errors).every((error) => error === null), 'the state to write has good data');
+    const fragment = fragmentOf(state);
+    const reopened = followed(opened(), fragment);
+    assert.deepEqual(chosen(reopened), chosen(state), 'the choices read back from the link');
+    assert.equal(fragmentOf(reopened), fragment, 'the same link again');
+    assert.deepEqual(sceneOf(reopened, english), sceneOf(state, english), 'the same scene');
+  });
+}
+
+test('the link is the page\'s address with the choices in its fragment', () => {
+  const state = session.chooseMode(withTexts(opened(), { numbers: '3 1 2', names: 'bo al' }), 'judge');
+  assert.equal(linkOf(state), `${page}#numbers=3+1+2&names=bo+al&which=numbers&mode=judge&case=own&seed=1`);
+  assert.equal(sceneOf(state, english).link.href, linkOf(state));
+});
+
+// Each row: a fragment of bad data, and the field whose error it must show.
+const badLinks = [
+  ['a number past 32 bits', '#numbers=7+3+2147483648&mode=judge', 'numbers', '7 3 2147483648'],
+  ['a ten-byte name', '#names=joe+Maximilia1&which=names', 'names', 'joe Maximilia1'],
+  ['an empty list', '#numbers=&mode=judge', 'numbers', ''],
+  ['stray characters', '#numbers=7%2C+3x%2C+9', 'numbers', '7, 3x, 9'],
+];
+
+for (const [name, fragment, which, text] of badLinks) {
+  test(`a link with ${name} shows the field's own error and runs nothing`, () => {
+    const before = opened();
+    const after = followed(before, fragment);
+    const typed = { ...program, [which]: text };
+    const fieldsError = recordedFor(typed.numbers, typed.names)[which];
+    assert.deepEqual(after.errors[which], fieldsError, 'the error that the same text typed into the field gives');
+    assert.equal(after.runs, before.runs, 'the runs on show are the page\'s own');
+    assert.deepEqual([after.which, after.mode], [before.which, before.mode], 'nothing else of the link taken');
+  });
+}
+
+test('unknown keys, and values that name nothing the page has, are ignored', () => {
+  const plain = '#numbers=5+4&which=names&mode=judge&seed=7';
+  assert.deepEqual(choicesOf(`${plain}&colour=red&numbers=9&script=alert(1)`), choicesOf(plain),
+                   'an unknown key, or a key given twice');
+  assert.deepEqual(choicesOf('#which=letters&mode=race&seed=-1&seed2=3'), {}, 'values that name nothing');
+  assert.deepEqual(choicesOf(''), {}, 'no fragment');
+  assert.deepEqual(choicesOf('numbers=5'), { numbers: '5' }, 'without its #');
+  assert.deepEqual(chosen(followed(opened(), '#colour=red')), chosen(opened()), 'a link of unknown keys changes nothing');
+});
+
+test('a link that names a case takes its data; data that are not the case\'s are the learner\'s own', () => {
+  const reversed = followed(opened(), '#case=reversed');
+  assert.deepEqual([reversed.texts.numbers, reversed.cases.numbers], ['5 4 3 2 1', 'reversed']);
+  const capitals = followed(session.chooseWhich(opened(), 'numbers'), '#case=capitals');
+  assert.deepEqual([capitals.texts.names, capitals.which], ['bob Bob BOB bOb boB', 'names'], 'the case\'s data set on show');
+  assert.equal(followed(opened(), '#case=capitals&which=numbers').which, 'numbers', 'the link\'s own data set first');
+  const other = followed(opened(), '#case=reversed&numbers=1+2');
+  assert.deepEqual([other.texts.numbers, other.cases.numbers], ['1 2', 'own']);
+  assert.equal(followed(opened(), '#case=nonsense').cases.numbers, 'program', 'a case the page does not offer');
+});
