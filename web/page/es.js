@@ -47,6 +47,13 @@ export default {
   'data.sort': 'Ordenar estos datos',
   'data.case': 'O elige datos que enseñan algo',
 
+  'link.copy': 'Copiar un enlace a esta página tal como está',
+  'link.label': 'Enlace a esta página tal como está',
+  'link.copied': 'Enlace copiado: quien lo abra encontrará estos mismos datos, con la misma elección de ' +
+    'qué ordenar y cómo.',
+  'link.selected': 'El enlace está seleccionado en el campo de abajo: cópialo con el comando de copiar ' +
+    'de tu sistema.',
+
   'case.program': 'Los datos del propio programa',
   'case.program.note': 'Las listas que el propio bubble-demo ordena e imprime.',
   'case.sorted': 'Números ya ordenados',
@@ -243,4 +250,74 @@ export default {
   'picture.compared': 'Se comparan las posiciones {left} y {right}.',
   'picture.asked': 'Se pregunta por las posiciones {left} y {right}.',
   'picture.settled': 'Ya en su lugar definitivo: posiciones {from} a {to}.',
+
+  'count.comparisons': {
+    one: '{count} comparación',
+    many: '{count} de comparaciones',
+    other: '{count} comparaciones',
+  },
+  'count.passes': { one: '{count} pasada', many: '{count} de pasadas', other: '{count} pasadas' },
+  'growth.heading': 'Cómo crece el trabajo',
+  'growth.intro': 'Los pasos de arriba ordenan como máximo doce elementos, demasiado pocos para ver ' +
+    'por qué el ordenamiento de burbuja es lento. Aquí la misma rutina en C++ ordena listas de todas ' +
+    'las longitudes, de 1 a {longest}: ya en orden, en orden inverso y en orden aleatorio. Solo ' +
+    'cuenta su trabajo y no registra ningún paso.',
+  'growth.question': 'Antes de ver las cifras: ¿cuántas comparaciones esperas que haga el ' +
+    'ordenamiento con {length} números en orden inverso?',
+  'growth.show': 'Mostrar las cifras',
+  'growth.verdict': 'El ordenamiento hizo {made} con {length} números en orden inverso: {passes} de ' +
+    '{perPass} cada una.',
+  'growth.verdict.guessed': 'Esperabas {guess}; el ordenamiento hizo {made} con {length} números en ' +
+    'orden inverso: {passes} de {perPass} cada una.',
+  'growth.note.double': 'Al duplicar la longitud, el trabajo se multiplica más o menos por cuatro: ' +
+    '{short} números en orden inverso necesitan {shortWork}, y {long} necesitan {longWork}: {times} ' +
+    'veces esa cantidad.',
+  'growth.note.bounds': 'Cada pasada recorre la lista entera, así que ninguna lista de n números ' +
+    'necesita menos comparaciones que una ya ordenada, n \u2212 1 en una sola pasada, ni más que una ' +
+    'en orden inverso, n\u00b7(n \u2212 1) en n pasadas: son las dos líneas discontinuas, que las ' +
+    'listas ya ordenadas y las invertidas tocan en todas las longitudes.',
+  'growth.note.shuffled': 'Los números en orden aleatorio quedan entre las dos líneas, más cerca de ' +
+    'la de arriba: {length} números mezclados con la semilla {seed} necesitaron {comparisons} en ' +
+    '{passes}, {exchanges}: uno por cada par de números que estaba desordenado.',
+  'growth.plot.comparisons': 'Gráfico de las comparaciones según la longitud de la lista, de 1 a ' +
+    '{longest}, para listas ya en orden, en orden inverso y en orden aleatorio, entre el mínimo y el ' +
+    'máximo que puede necesitar una lista. La tabla de las cifras contiene todos los puntos.',
+  'growth.plot.exchanges': 'Gráfico de los intercambios según la longitud de la lista, de 1 a ' +
+    '{longest}, para listas ya en orden, en orden inverso y en orden aleatorio. La tabla de las ' +
+    'cifras contiene todos los puntos.',
+  'growth.axis.length': 'Longitud de la lista',
+  'growth.axis.comparisons': 'Comparaciones',
+  'growth.axis.exchanges': 'Intercambios',
+  'growth.bound.fewest': 'n \u2212 1, el mínimo',
+  'growth.bound.most': 'n\u00b7(n \u2212 1), el máximo',
+  'growth.order.sorted': 'ya en orden',
+  'growth.order.reversed': 'en orden inverso',
+  'growth.order.shuffled': 'en orden aleatorio',
+  'growth.bounds': 'el mínimo y el máximo de comparaciones',
+  'growth.seed.label': 'Semilla de la mezcla: un número entero de 0 a {most}',
+  'growth.seed.error': 'La semilla debe ser un número entero de 0 a {most}, sin signo ni decimales.',
+  'growth.seed.shuffle': 'Mezclar con esta semilla',
+  'growth.table.summary': 'Las cifras en una tabla, longitud por longitud',
+  'growth.table.length': 'Longitud',
+  'growth.table.comparisons': 'Comparaciones',
+  'growth.table.exchanges': 'Intercambios',
+  'growth.table.passes': 'Pasadas',
+
+  'worksheet.title.numbers': 'Hoja de ejercicios: ordenamiento de burbuja de números',
+  'worksheet.title.names': 'Hoja de ejercicios: ordenamiento de burbuja de nombres',
+  'worksheet.task.numbers': 'Ordena estos números como lo hace el ordenamiento de burbuja de ' +
+    'bubble-demo: {items}. Después de cada pasada, escribe cómo queda la lista y cuántos ' +
+    'intercambios hizo esa pasada.',
+  'worksheet.task.names': 'Ordena estos nombres como lo hace el ordenamiento de burbuja de ' +
+    'bubble-demo, comparándolos byte a byte como hace strncmp: {items}. Después de cada pasada, ' +
+    'escribe cómo queda la lista y cuántos intercambios hizo esa pasada.',
+  'worksheet.pass': 'Pasada',
+  'worksheet.list': 'La lista después de la pasada',
+  'worksheet.exchanges': 'Intercambios',
+  'worksheet.blankTotals': 'En total: ______ comparaciones en ______ pasadas, con ______ intercambios.',
+  'worksheet.answers': 'Respuestas, según la ejecución de la rutina en C++',
+  'worksheet.totals': 'En total: {comparisons} en {passes}, {exchanges}.',
+  'worksheet.wait': 'Como el informe, la hoja de ejercicios se imprime cuando hayas juzgado todos los ' +
+    'pasos de estos datos: sus respuestas revelarían los pasos que aún te quedan por juzgar. O elige ' +
+    'observar cada paso y vuelve a imprimir.',
 };

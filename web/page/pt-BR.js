@@ -47,6 +47,13 @@ export default {
   'data.sort': 'Ordenar estes dados',
   'data.case': 'Ou escolha dados que ensinam algo',
 
+  'link.copy': 'Copiar um link para esta página como ela está agora',
+  'link.label': 'Link para esta página como ela está agora',
+  'link.copied': 'O link foi copiado: quem abri-lo vai encontrar estes mesmos dados, com a mesma ' +
+    'escolha do que ordenar e de como.',
+  'link.selected': 'O link está selecionado no campo abaixo: copie-o com o comando de copiar do seu ' +
+    'sistema.',
+
   'case.program': 'Os dados do próprio programa',
   'case.program.note': 'As listas que o próprio bubble-demo ordena e imprime.',
   'case.sorted': 'Números já ordenados',
@@ -240,4 +247,74 @@ export default {
   'picture.compared': 'Comparadas: posições {left} e {right}.',
   'picture.asked': 'Em questão: posições {left} e {right}.',
   'picture.settled': 'Já no lugar definitivo: posições {from} a {to}.',
+
+  'count.comparisons': {
+    '=0': '{count} comparações',
+    one: '{count} comparação',
+    many: '{count} de comparações',
+    other: '{count} comparações',
+  },
+  'count.passes': { one: '{count} passada', many: '{count} de passadas', other: '{count} passadas' },
+  'growth.heading': 'Como o trabalho cresce',
+  'growth.intro': 'Os passos acima ordenam no máximo doze itens, poucos demais para ver por que a ' +
+    'ordenação por bolha é lenta. Aqui, a mesma rotina em C++ ordena listas de todos os tamanhos, de ' +
+    '1 a {longest}: já em ordem, em ordem inversa e em ordem aleatória. Ela só conta o próprio ' +
+    'trabalho e não registra nenhum passo.',
+  'growth.question': 'Antes de ver os resultados: quantas comparações você espera que a ordenação ' +
+    'faça com {length} números em ordem inversa?',
+  'growth.show': 'Mostrar os resultados',
+  'growth.verdict': 'A ordenação fez {made} com {length} números em ordem inversa: {passes} de ' +
+    '{perPass} cada.',
+  'growth.verdict.guessed': 'Você esperava {guess}; a ordenação fez {made} com {length} números em ' +
+    'ordem inversa: {passes} de {perPass} cada.',
+  'growth.note.double': 'Dobrar o tamanho multiplica o trabalho por cerca de quatro: {short} números ' +
+    'em ordem inversa levam {shortWork}, e {long} levam {longWork}: {times} vezes essa quantidade.',
+  'growth.note.bounds': 'Cada passada percorre a lista inteira, então nenhuma lista de n números ' +
+    'precisa de menos comparações que uma já ordenada, n \u2212 1 numa única passada, nem de mais ' +
+    'que uma em ordem inversa, n\u00b7(n \u2212 1) em n passadas: são as duas linhas tracejadas, ' +
+    'que as listas já ordenadas e as invertidas tocam em todos os tamanhos.',
+  'growth.note.shuffled': 'Os números em ordem aleatória ficam entre as duas linhas, mais perto da de ' +
+    'cima: {length} números embaralhados com a semente {seed} precisaram de {comparisons} em ' +
+    '{passes}, {exchanges}: uma para cada par de números que estava fora de ordem.',
+  'growth.plot.comparisons': 'Gráfico das comparações em função do tamanho da lista, de 1 a ' +
+    '{longest}, para listas já em ordem, em ordem inversa e em ordem aleatória, entre o mínimo e o ' +
+    'máximo que uma lista pode exigir. A tabela dos resultados traz todos os pontos.',
+  'growth.plot.exchanges': 'Gráfico das trocas em função do tamanho da lista, de 1 a {longest}, para ' +
+    'listas já em ordem, em ordem inversa e em ordem aleatória. A tabela dos resultados traz todos ' +
+    'os pontos.',
+  'growth.axis.length': 'Tamanho da lista',
+  'growth.axis.comparisons': 'Comparações',
+  'growth.axis.exchanges': 'Trocas',
+  'growth.bound.fewest': 'n \u2212 1, o mínimo',
+  'growth.bound.most': 'n\u00b7(n \u2212 1), o máximo',
+  'growth.order.sorted': 'já em ordem',
+  'growth.order.reversed': 'em ordem inversa',
+  'growth.order.shuffled': 'em ordem aleatória',
+  'growth.bounds': 'o mínimo e o máximo de comparações',
+  'growth.seed.label': 'Semente do embaralhamento: um número inteiro de 0 a {most}',
+  'growth.seed.error': 'A semente deve ser um número inteiro de 0 a {most}, sem sinal nem casas ' +
+    'decimais.',
+  'growth.seed.shuffle': 'Embaralhar com esta semente',
+  'growth.table.summary': 'Os resultados em uma tabela, tamanho por tamanho',
+  'growth.table.length': 'Tamanho',
+  'growth.table.comparisons': 'Comparações',
+  'growth.table.exchanges': 'Trocas',
+  'growth.table.passes': 'Passadas',
+
+  'worksheet.title.numbers': 'Folha de exercícios: ordenação por bolha de números',
+  'worksheet.title.names': 'Folha de exercícios: ordenação por bolha de nomes',
+  'worksheet.task.numbers': 'Ordene estes números como faz a ordenação por bolha do bubble-demo: ' +
+    '{items}. Depois de cada passada, escreva como a lista ficou e quantas trocas essa passada fez.',
+  'worksheet.task.names': 'Ordene estes nomes como faz a ordenação por bolha do bubble-demo, ' +
+    'comparando-os byte a byte como faz o strncmp: {items}. Depois de cada passada, escreva como a ' +
+    'lista ficou e quantas trocas essa passada fez.',
+  'worksheet.pass': 'Passada',
+  'worksheet.list': 'A lista depois da passada',
+  'worksheet.exchanges': 'Trocas',
+  'worksheet.blankTotals': 'No total: ______ comparações em ______ passadas, com ______ trocas.',
+  'worksheet.answers': 'Respostas, tiradas da execução da rotina em C++',
+  'worksheet.totals': 'No total: {comparisons} em {passes}, {exchanges}.',
+  'worksheet.wait': 'Assim como o relatório, a folha de exercícios só é impressa depois que você ' +
+    'julgar todos os passos destes dados: as respostas dela revelariam os passos que ainda faltam ' +
+    'julgar. Ou escolha acompanhar cada passo e imprima de novo.',
 };

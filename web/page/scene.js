@@ -170,8 +170,9 @@ function growthSceneOf(growth, words) {
   const question = words.say('growth.question', { length: asked.length });
   const seed = {
     value: String(growth.seed),
-    label: words.say('growth.seed.label', { most: mostSeed }),
-    error: growth.seedRefused ? words.say('growth.seed.error', { most: mostSeed }) : null,
+    // A seed as the learner types it, with no separators that the field would refuse.
+    label: words.say('growth.seed.label', { most: data(String(mostSeed)) }),
+    error: growth.seedRefused ? words.say('growth.seed.error', { most: data(String(mostSeed)) }) : null,
   };
   const { measured } = growth;
   if (measured === null) return { intro, question, guess: growth.guess, seed, figures: null };
@@ -194,7 +195,7 @@ function growthSceneOf(growth, words) {
     }),
     words.say('growth.note.bounds'),
     words.say('growth.note.shuffled', {
-      length: longest, seed: measured.seed,
+      length: longest, seed: data(String(measured.seed)),
       comparisons: said('count.comparisons', { count: shuffled.comparisons }),
       passes: said('count.passes', { count: shuffled.passes }),
       exchanges: said('count.exchanges', { count: shuffled.exchanges }),

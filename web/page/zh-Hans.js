@@ -31,6 +31,11 @@ export default {
   'data.sort': '对这些数据排序',
   'data.case': '或者选一组能说明问题的数据',
 
+  'link.copy': '复制指向本页当前状态的链接',
+  'link.label': '指向本页当前状态的链接',
+  'link.copied': '链接已复制：打开它的人会看到这些数据，以及同样的排序对象和方式。',
+  'link.selected': '链接已在下面的文本框中选中：请用你的系统的复制命令复制它。',
+
   'case.program': '程序自带的数据',
   'case.program.note': 'bubble-demo 程序自己排序并打印的两组数据。',
   'case.sorted': '已排好序的数字',
@@ -188,4 +193,61 @@ export default {
   'picture.compared': '正在比较：位置 {left} 和 {right}。',
   'picture.asked': '待判断：位置 {left} 和 {right}。',
   'picture.settled': '已在最终位置：位置 {from} 到 {to}。',
+
+  'count.comparisons': { other: '{count} 次比较' },
+  'count.passes': { other: '{count} 趟' },
+  'growth.heading': '工作量如何增长',
+  'growth.intro': '上面的演示最多只排序十二个元素，太少了，看不出冒泡排序为什么慢。' +
+    '这里由同一个 C++ 排序函数对长度从 1 到 {longest} 的每一种列表排序：已排好序的、' +
+    '逆序排列的和随机打乱的。它只统计自己的工作量，不记录任何步骤。',
+  'growth.question': '看结果之前先想一想：对 {length} 个逆序排列的数字，你预计排序要进行多少次比较？',
+  'growth.show': '显示结果',
+  'growth.verdict': '对 {length} 个逆序排列的数字，排序进行了 {made}：{passes}，每趟 {perPass}。',
+  'growth.verdict.guessed': '你预计 {guess}；对 {length} 个逆序排列的数字，排序实际进行了 {made}：' +
+    '{passes}，每趟 {perPass}。',
+  'growth.note.double': '长度加倍，工作量大约变为原来的四倍：{short} 个逆序排列的数字需要 ' +
+    '{shortWork}，{long} 个需要 {longWork}，是前者的 {times} 倍。',
+  'growth.note.bounds': '每一趟都要走遍整个列表，所以 n 个数字的列表，比较次数不会少于已排好序的' +
+    '列表（只需一趟，n \u2212 1 次），也不会多于逆序排列的列表（n 趟，共 n\u00b7(n \u2212 1) 次）：' +
+    '这就是图中的两条虚线，已排好序和逆序排列的列表在每个长度上都正好落在线上。',
+  'growth.note.shuffled': '随机打乱的数字落在两条线之间，更靠近上面那条：用种子 {seed} 打乱的 ' +
+    '{length} 个数字，在 {passes}中进行了 {comparisons}，{exchanges}，' +
+    '原本顺序不对的每一对数字各交换一次。',
+  'growth.plot.comparisons': '比较次数随列表长度（1 到 {longest}）变化的图，分别画出已排好序、' +
+    '逆序排列和随机打乱的列表，它们都落在一个列表最少和最多所需的比较次数之间。' +
+    '结果表格列出了每一个点。',
+  'growth.plot.exchanges': '交换次数随列表长度（1 到 {longest}）变化的图，分别画出已排好序、' +
+    '逆序排列和随机打乱的列表。结果表格列出了每一个点。',
+  'growth.axis.length': '列表长度',
+  'growth.axis.comparisons': '比较次数',
+  'growth.axis.exchanges': '交换次数',
+  'growth.bound.fewest': 'n \u2212 1，最少',
+  'growth.bound.most': 'n\u00b7(n \u2212 1)，最多',
+  'growth.order.sorted': '已排好序',
+  'growth.order.reversed': '逆序排列',
+  'growth.order.shuffled': '随机打乱',
+  'growth.bounds': '最少和最多的比较次数',
+  'growth.seed.label': '打乱所用的种子：0 到 {most} 之间的整数',
+  'growth.seed.error': '种子必须是 0 到 {most} 之间的整数，不能带正负号或小数点。',
+  'growth.seed.shuffle': '用这个种子打乱',
+  'growth.table.summary': '结果表格，按长度逐行列出',
+  'growth.table.length': '长度',
+  'growth.table.comparisons': '比较次数',
+  'growth.table.exchanges': '交换次数',
+  'growth.table.passes': '趟数',
+
+  'worksheet.title.numbers': '练习单：数字的冒泡排序',
+  'worksheet.title.names': '练习单：名字的冒泡排序',
+  'worksheet.task.numbers': '按照 bubble-demo 中冒泡排序的做法，对这些数字排序：{items}。' +
+    '每一趟结束后，写下这时的列表，以及这一趟交换了几次。',
+  'worksheet.task.names': '按照 bubble-demo 中冒泡排序的做法，像 strncmp 那样逐字节比较，' +
+    '对这些名字排序：{items}。每一趟结束后，写下这时的列表，以及这一趟交换了几次。',
+  'worksheet.pass': '趟次',
+  'worksheet.list': '这一趟之后的列表',
+  'worksheet.exchanges': '交换次数',
+  'worksheet.blankTotals': '合计：______ 次比较，______ 趟，共交换 ______ 次。',
+  'worksheet.answers': '答案（来自 C++ 排序函数的运行）',
+  'worksheet.totals': '合计：{comparisons}，{passes}，{exchanges}。',
+  'worksheet.wait': '和报告一样，练习单要等你判断完这组数据的每一步才会打印出来，' +
+    '因为它的答案会透露还没判断的步骤。你也可以改为观看每一步，然后重新打印。',
 };

@@ -1296,7 +1296,7 @@ pageTest('a link with bad data shows the field\'s error, runs nothing, and ignor
     invalid: input.getAttribute('aria-invalid'),
     focused: input === document.activeElement,
     selected: input.value.slice(input.selectionStart, input.selectionEnd),
-    error: document.getElementById('numbers-error').textContent,
+    error: document.getElementById('numbers-error').textContent.replace(/[\u2068\u2069]/g, ''),
   }));
   assert.deepEqual(field, {
     invalid: 'true', focused: true, selected: '2147483648',

@@ -159,7 +159,7 @@ test('a seed refused keeps the figures of the last good one, and says why', () =
   const refused = session.seedRefused(measuredWith(2));
   const drawn = sceneOf(refused, english).growth;
   assert.equal(drawn.seed.value, '2');
-  assert.equal(drawn.seed.error, 'The seed must be a whole number from 0 to 4,294,967,295, without a sign or a point.');
+  assert.equal(seen(drawn.seed.error), 'The seed must be a whole number from 0 to 4294967295, without a sign or a point.');
   assert.match(seen(drawn.figures.notes[2]), /seed 2 /);
   assert.equal(sceneOf(session.growthMeasured(refused, growthFor(3)), english).growth.seed.error, null);
 });
