@@ -1245,8 +1245,8 @@ pageTest('a new seed shuffles anew, and a seed the C++ does not take is named an
   await typeInto('#seed', '-1');
   assert.deepEqual(await plotsAndTable(), seedTwo, 'a refused seed');
   assert.deepEqual(await page.$eval('#seed', (field) => [field.getAttribute('aria-invalid'), field === document.activeElement,
-                                                       document.getElementById('seed-error').textContent]),
-                   ['true', true, 'The seed must be a whole number from 0 to 4,294,967,295, without a sign or a point.']);
+                                                       document.getElementById('seed-error').textContent.replace(/[\u2068\u2069]/g, '')]),
+                   ['true', true, 'The seed must be a whole number from 0 to 4294967295, without a sign or a point.']);
 });
 
 // Opens the page anew at the address with the fragment, from disk or from `base`.
