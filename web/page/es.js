@@ -45,7 +45,7 @@ export default {
       'máximo {most} y el cero que termina el nombre.',
   },
   'data.sort': 'Ordenar estos datos',
-  'data.case': 'O elige datos que enseñan algo',
+  'data.case': 'O elige datos que enseñen algo',
 
   'link.copy': 'Copiar un enlace a esta página tal como está',
   'link.label': 'Enlace a esta página tal como está',
@@ -167,8 +167,8 @@ export default {
   'report.heading': 'El informe',
   'report.intro': 'Lo que {program} imprime para los datos de esta página, escrito por sus ' +
     'propias rutinas de impresión:',
-  'report.wait': 'El informe muestra ordenados tanto los números como los nombres, así que ' +
-    'espera a que hayas juzgado cada paso de ambos.',
+  'report.wait': 'El informe muestra ordenados tanto los números como los nombres, así que no ' +
+    'aparece hasta que hayas juzgado cada paso de ambos.',
 
   'start.numbers': 'Los números antes del ordenamiento. Avanza un paso para comparar los dos ' +
     'primeros vecinos.',

@@ -45,7 +45,7 @@ export default {
       'máximo {most} e o zero que termina o nome.',
   },
   'data.sort': 'Ordenar estes dados',
-  'data.case': 'Ou escolha dados que ensinam algo',
+  'data.case': 'Ou escolha dados que ensinem algo',
 
   'link.copy': 'Copiar um link para esta página como ela está agora',
   'link.label': 'Link para esta página como ela está agora',
@@ -188,8 +188,8 @@ export default {
     'estão fora de ordem, então são trocados.',
   'compare.numbers.kept': 'Passada {pass}, posições {left} e {right}: {first} e {second} estão ' +
     'em ordem, então ficam onde estão.',
-  'compare.names.same': 'Passada {pass}, posições {left} e {right}: {first} e {second} são ' +
-    'iguais até o byte {byte}, onde os dois terminam: são iguais, então ficam onde estão.',
+  'compare.names.same': 'Passada {pass}, posições {left} e {right}: {first} e {second} ' +
+    'coincidem até o byte {byte}, onde os dois terminam: são iguais, então ficam onde estão.',
   'compare.names.exchanged': 'Passada {pass}, posições {left} e {right}: a comparação entre ' +
     '{first} e {second} se decide no byte {byte}, {firstByte} contra {secondByte}: estão fora ' +
     'de ordem, então são trocados.',

@@ -13,8 +13,8 @@ export default {
   'page.loadError': '无法启动排序，因此本页无法演示（{error}）。请换用较新版本的浏览器。',
 
   'data.heading': '数据',
-  'data.numbers': '数字：{rule}，用空格或逗号分隔',
-  'data.names': '名字：{rule}，用空格或逗号分隔',
+  'data.numbers': '数字：{rule}，用空格或英文逗号（,）分隔',
+  'data.names': '名字：{rule}，用空格或英文逗号（,）分隔',
   'rule.numbers': '最多 {most} 个整数，范围是 {least} 到 {greatest}',
   'rule.names': '最多 {most} 个名字，每个最多 {bytes} 个字节',
   'item.quoted': '\u201c{text}\u201d',
@@ -26,7 +26,7 @@ export default {
   'error.outOfRange': '{item}（第 {place} 个数字）超出了有符号 32 位整数的范围，即 {least} 到 {greatest}。',
   'error.tooLong': {
     other: '{item}（第 {place} 个名字）长 {count} 个字节；{slot} 个字节的槽位最多放下 {most} 个字节，' +
-      '再加上结束名字的零。',
+      '再加上标志名字结束的零。',
   },
   'data.sort': '对这些数据排序',
   'data.case': '或者选一组能说明问题的数据',
@@ -139,10 +139,10 @@ export default {
 
   'start.numbers': '排序前的数字。前进一步，比较最前面的两个相邻元素。',
   'start.names': '排序前的名字。前进一步，比较最前面的两个相邻元素。',
-  'count.exchanges': { '=0': '没有发生交换', other: '共交换 {count} 次' },
-  'passEnd.another': '第 {pass} 趟结束，{exchanges}，所以排序还要再进行一趟。',
-  'passEnd.sorted.numbers': '第 {pass} 趟结束，{exchanges}，所以数字已经排好序了。',
-  'passEnd.sorted.names': '第 {pass} 趟结束，{exchanges}，所以名字已经排好序了。',
+  'count.exchanges': { '=0': '没有发生交换', other: '交换 {count} 次' },
+  'passEnd.another': '第 {pass} 趟结束，本趟{exchanges}，所以排序还要再进行一趟。',
+  'passEnd.sorted.numbers': '第 {pass} 趟结束，本趟{exchanges}，所以数字已经排好序了。',
+  'passEnd.sorted.names': '第 {pass} 趟结束，本趟{exchanges}，所以名字已经排好序了。',
   'compare.numbers.exchanged': '第 {pass} 趟，位置 {left} 和 {right}：{first} 和 {second} ' +
     '顺序不对，所以交换。',
   'compare.numbers.kept': '第 {pass} 趟，位置 {left} 和 {right}：{first} 和 {second} 顺序正确，' +
