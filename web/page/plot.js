@@ -53,7 +53,8 @@ export function plotOf(rows, measure, bounded) {
   return {
     measure,
     frame,
-    xTicks: xTicks.map((value) => ({ value, at: scale.x(value) })),
+    // No length is 0: the lengths' ticks start at the first step, clear of the counts' 0.
+    xTicks: xTicks.slice(1).map((value) => ({ value, at: scale.x(value) })),
     yTicks: yTicks.map((value) => ({ value, at: scale.y(value) })),
     series: orders.map((order) => ({
       order,

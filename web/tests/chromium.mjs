@@ -24,10 +24,17 @@ export async function launchChromium({ prefers = false, language = null } = {}) 
   return {
     browser,
     close: async () => {
-      await browser.close();
+      await closed(browser);
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// Closes a browser that puppeteer launched, or, where it has not closed within 15 s, kills it: a
+// browser that hangs on its way out must not hold up the tests.
+export async function closed(browser) {
+  const late = new Promise((resolve) => { setTimeout(resolve, 15000, 'late').unref(); });
+  if (await Promise.race([browser.close(), late]) === 'late') browser.process()?.kill('SIGKILL');
 }
 
 // Opens the page, as a file, and waits until it has drawn its first step; `touch` makes the

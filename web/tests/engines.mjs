@@ -12,10 +12,10 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { spawn } from 'node:child_process';
-import { createServer } from 'node:net';
+import { connect, createServer } from 'node:net';
 import puppeteer from 'puppeteer-core';
 import { Builder, Key } from 'selenium-webdriver';
-import { launchChromium } from './chromium.mjs';
+import { closed, launchChromium } from './chromium.mjs';
 
 const overBidi = 'Firefox, driven over WebDriver BiDi, has no';
 const overWebDriver = 'WebKitWebDriver has no';
@@ -31,6 +31,7 @@ export const limits = {
     requests: `${overWebDriver} way to see requests or console messages`,
     scriptBeforePage: `${overWebDriver} way to run a script before the page's own`,
     narrow: 'MiniBrowser\'s window is at least 447 px wide',
+    keyRepeat: `${overWebDriver} repeat of a key pressed down again, as a key held down repeats`,
     forcedColors: 'WebKitGTK has no forced colours to turn on',
     printMedia: `${overWebDriver} way to emulate print media`,
   },
@@ -65,7 +66,7 @@ async function launchFirefox({ prefers = false, forcedColors = false, language =
   return {
     browser,
     close: async () => {
-      await browser.close();
+      await closed(browser);
       rmSync(profile, { recursive: true, force: true });
     },
   };
@@ -81,6 +82,19 @@ function freePort() {
       server.close(() => resolve(port));
     });
   });
+}
+
+// Resolves once something listens on the port of the loopback, or rejects after `patience` ms.
+async function listening(port, patience) {
+  for (const until = Date.now() + patience; ;) {
+    const open = await new Promise((resolve) => {
+      const socket = connect(port, '127.0.0.1', () => { socket.end(); resolve(true); });
+      socket.on('error', () => resolve(false));
+    });
+    if (open) return;
+    if (Date.now() > until) throw new Error(`nothing listens on port ${port} after ${patience} ms`);
+    await new Promise((wait) => { setTimeout(wait, 50); });
+  }
 }
 
 const seleniumKeys = {
@@ -209,7 +223,9 @@ async function launchWebKit({ prefers = false, language = null } = {}) {
       ...(language ? { LANGUAGE: language } : {}),
     },
   });
-  // Without a display MiniBrowser hangs rather than fails, so its start has a time limit.
+  // The driver takes a moment to listen; without a display MiniBrowser hangs rather than fails,
+  // so its start has a time limit.
+  await listening(port, 30000);
   const session = new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
     browserName: 'MiniBrowser',
     'webkitgtk:browserOptions': { binary: process.env.WEBKIT_BROWSER, args: ['--automation'] },

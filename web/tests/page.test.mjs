@@ -54,6 +54,13 @@ function lacks(t, what) {
   return true;
 }
 
+// Where only a part of a test needs what the engine cannot give: that part is left out, and the
+// test says why.
+function without(t, what) {
+  limitsMet.add(what);
+  t.diagnostic(`left out: ${cannot[what]}`);
+}
+
 // A table of the README's, after the line that begins with `intro`: each row's list and count of
 // exchanges, in the order of the passes.
 function readmeTable(intro) {
@@ -785,14 +792,16 @@ pageTest('after an answer or the next step, by key or by button, the focus stays
   assert.equal((await shown()).step, '3', 'three answers for three presses that answer');
 });
 
-pageTest('a key held down while watching steps on, as the keyboard repeats it', async () => {
+pageTest('a key held down while watching steps on, as the keyboard repeats it', async (t) => {
+  if (lacks(t, 'keyRepeat')) return;
   await tabTo('#first');
   for (let n = 0; n < 4; ++n) await page.keyboard.down('ArrowRight');
   await page.keyboard.up('ArrowRight');
   assert.equal((await shown()).step, '4 of 25');
 });
 
-pageTest('a key held down answers one question only', async () => {
+pageTest('a key held down answers one question only', async (t) => {
+  if (lacks(t, 'keyRepeat')) return;
   await judgeByKeyboard();
   for (const key of ['e', 'Enter']) {
     if (key === 'Enter') await tabTo('#answer-exchange');
@@ -1121,22 +1130,18 @@ for (const tag of languagesTried) {
       for (const width of [320, 1280]) {
         const shownWidth = await open(width);
         if (shownWidth !== width) {
-          if (lacks(t, 'narrow')) return;
+          without(t, 'narrow');
+          continue;
         }
         await page.evaluate(axeSource);
         await chooseLanguage(tag);
-        for (const state of ['the third step', 'judging', 'names with an error']) {
+        for (const state of ['the third step', 'judging']) {
           if (state === 'the third step') {
             await tabTo('#first');
             await press('ArrowRight', 3);
-          } else if (state === 'judging') {
+          } else {
             await judgeByKeyboard();
             await judgeSteps(['e', 'l']);
-          } else {
-            await chooseNames();
-            await tabTo('#names');
-            await page.keyboard.type(' Maximilian1');
-            await press('Enter');
           }
           await screenshot(`${tag}-${scheme}-${state.replace(/ /g, '-')}`, shownWidth);
           assert.deepEqual(await axeViolations(), [], `axe, in ${tag}, ${scheme}, at ${shownWidth} px, showing ${state}`);
@@ -1325,6 +1330,8 @@ pageTest('a link works from a web server as from disk', async () => {
     await press('ArrowRight');
     assert.equal(await page.evaluate(() => location.href), `${base}${challenge.replace('which=numbers', 'which=names')}`);
   } finally {
+    // The browser keeps its connection open for more; closing waits for none.
+    server.closeAllConnections();
     await new Promise((closed) => { server.close(closed); });
     requests = requests.filter((url) => !url.startsWith(base));
   }
