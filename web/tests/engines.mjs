@@ -11,7 +11,7 @@
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { connect, createServer } from 'node:net';
 import puppeteer from 'puppeteer-core';
 import { Builder, Key } from 'selenium-webdriver';
@@ -200,6 +200,18 @@ class WebDriverPage {
   }
 }
 
+// WebKitGTK takes the browser's language from the C library's locale: one made for the language
+// (by Debian's localedef, from the locales package) in a folder of its own.
+function webKitLanguage(folder, language) {
+  const { language: code, region } = new Intl.Locale(language).maximize();
+  const locale = `${code}_${region}.UTF-8`;
+  const made = spawnSync('localedef', ['-i', `${code}_${region}`, '-f', 'UTF-8', join(folder, locale)]);
+  if (made.status !== 0) {
+    throw new Error(`localedef could not make the locale ${locale}; on Debian: apt-get install locales`);
+  }
+  return { LOCPATH: folder, LANG: locale, LANGUAGE: '' };
+}
+
 // WebKitGTK takes dark colours from GTK's theme, and reduced motion from GTK's settings, which
 // a folder of its own holds.
 function webKitPreferences(folder) {
@@ -219,8 +231,7 @@ async function launchWebKit({ prefers = false, language = null } = {}) {
     env: {
       ...process.env,
       ...(prefers ? webKitPreferences(settings) : {}),
-      // WebKitGTK takes the browser's language from the process's locale.
-      ...(language ? { LANGUAGE: language } : {}),
+      ...(language ? webKitLanguage(settings, language) : {}),
     },
   });
   // The driver takes a moment to listen; without a display MiniBrowser hangs rather than fails,
