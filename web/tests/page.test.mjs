@@ -500,21 +500,21 @@ function offTheSide() {
 }
 
 // Takes the page through the states that axe and the colour tests look at, calling `look` with
-// the name of each.
-async function throughStates(look, width) {
+// the name of each; the pictures of them are named after `scheme`, where given.
+async function throughStates(look, width, scheme = '') {
   await tabTo('#first');
   await press('ArrowRight', 3);
-  await screenshot('page', width);
+  await screenshot(`${scheme}page`, width);
   await look('numbers at their third step');
   await judgeByKeyboard();
   await judgeSteps(['e', 'l']);
   await press('n');
-  await screenshot('judge', width);
+  await screenshot(`${scheme}judge`, width);
   await look('numbers judged up to the third question');
   const keys = rightKeys('numbers', program.numbers);
   await press('Home');
   await judgeSteps(keys.map((key, index) => (index === 2 ? otherKey[key] : key)));
-  await screenshot('judged', width);
+  await screenshot(`${scheme}judged`, width);
   await look('numbers judged to the end');
   await tabTo('#summary-wrong button');
   await press('Enter');
@@ -993,7 +993,7 @@ pageTest('where the system prefers dark colours and reduced motion, the page is 
     await page.evaluate(axeSource);
     await throughStates(async (state) => {
       assert.deepEqual(await axeViolations(), [], `axe, in dark colours, showing the ${state}`);
-    }, 1280);
+    }, 1280, 'dark-');
     await screenshot('dark', 1280);
   });
 });
