@@ -52,7 +52,7 @@ const parts = [
 const partOf = new Map(parts.flatMap(([part, names]) => names.map((name) => [name, part])));
 
 // The part that a profiler sample in script belongs to, by the frames on its stack: the page's
-// own script is the one that holds main.js's start (pageScript), emscripten's is any other script
+// own script is the one that holds input.js's startPage (pageScript), emscripten's is any other script
 // of a page that has one, and the C++ is WebAssembly.
 function partOfStack(stack, pageUrl, pageScript) {
   const inPage = (name) => stack.some((frame) => frame.functionName === name &&
@@ -60,9 +60,9 @@ function partOfStack(stack, pageUrl, pageScript) {
   const inWasm = stack.some((frame) => frame.url?.startsWith('wasm://'));
   const inModule = inWasm || (pageScript !== undefined && stack.some((frame) =>
     frame.url === pageUrl && frame.scriptId !== pageScript));
-  if (inPage('start')) return inModule ? firstSort : drawn;
+  if (inPage('startPage')) return inModule ? firstSort : drawn;
   if (inWasm) return constructors;
-  if (inPage('gunzip')) return inflated;
+  if (inPage('unpacked')) return inflated;
   if (inModule) return moduleSetUp;
   if (inPage('loadWatch')) return base64;
   return script;
@@ -121,7 +121,7 @@ function split(events, pageUrl) {
       samples.push({ id, time });
     });
   }
-  const pageScript = [...nodes.values()].find((node) => node.callFrame.functionName === 'start' &&
+  const pageScript = [...nodes.values()].find((node) => node.callFrame.functionName === 'startPage' &&
                                                         node.callFrame.url === pageUrl)
     ?.callFrame.scriptId;
   const stackOf = (id) => {

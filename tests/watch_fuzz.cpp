@@ -16,6 +16,7 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,17 +114,19 @@ bool out_of_order(const json& first, const json& second, bool names) {
 // browser decodes its bytes, and the bytes of the text that it marks.
 struct Reading {
   std::vector<json> items;
-  json error;
+  std::optional<json> error;
 };
 
 Reading read_all(std::string_view text, bool names) {
   const std::vector<std::string_view> items = items_in(text);
   if (items.empty()) {
-    return {{}, {{"error", "empty"}, {"from", 0}, {"to", text.size()}}};
+    return {{}, json{{"error", "empty"}, {"from", 0}, {"to", text.size()}}};
   }
   if (items.size() > MOST_ITEMS_WATCHED) {
     const auto from = static_cast<std::size_t>(items[MOST_ITEMS_WATCHED].data() - text.data());
-    return {{}, {{"error", "tooMany"}, {"count", items.size()}, {"from", from}, {"to", text.size()}}};
+    return {
+        {},
+        json{{"error", "tooMany"}, {"count", items.size()}, {"from", from}, {"to", text.size()}}};
   }
   Reading reading;
   for (const std::string_view item : items) {
@@ -146,13 +149,13 @@ Reading read_all(std::string_view text, bool names) {
   return reading;
 }
 
-bool breaks_a_rule(const Reading& reading) { return !reading.error.is_null(); }
+bool breaks_a_rule(const Reading& reading) { return reading.error.has_value(); }
 
 void check_error(const json& error, const Reading& reading) {
-  require(error == reading.error,
+  require(error == *reading.error,
           "an error says the rule that the text breaks first, the item that breaks it as a "
           "browser decodes its bytes, and the bytes it marks: " +
-              reading.error.dump(),
+              reading.error->dump(),
           error);
 }
 

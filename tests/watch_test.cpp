@@ -39,8 +39,8 @@ class WatchInput : public testing::TestWithParam<InputCase> {};
 TEST_P(WatchInput, SaysWhatIsWrongAndWhere) {
   const InputCase& c = GetParam();
   const std::string json = watch_as_json(c.numbers, c.names);
-  EXPECT_EQ(data_set_in(json, c.bad), "{\"error\": " + c.error + ", \"from\": " +
-                                          std::to_string(c.from) +
+  EXPECT_EQ(data_set_in(json, c.bad), "{\"error\": " + c.error +
+                                          ", \"from\": " + std::to_string(c.from) +
                                           ", \"to\": " + std::to_string(c.to) + "}")
       << "the " << c.bad << "' error, or the bytes it marks, is not as expected";
   EXPECT_NE(json.find("\n\"report\": null}"), std::string::npos) << "a report for bad data";
@@ -48,7 +48,7 @@ TEST_P(WatchInput, SaysWhatIsWrongAndWhere) {
 
 // An error of one item: its rule, its place from 1, and its text.
 std::string item_error(const std::string& rule, int place, const std::string& text) {
-  return "\"" + rule + "\", \"item\": " + std::to_string(place) + ", \"text\": \"" + text + "\"";
+  return "\"" + rule + R"(", "item": )" + std::to_string(place) + R"(, "text": ")" + text + "\"";
 }
 
 // Each kind of error, with the bytes it marks. An item that breaks a rule stands between others,

@@ -20,7 +20,8 @@ for package in puppeteer-core selenium-webdriver axe-core; do
 done
 command -v ip >/dev/null || skip "ip, which brings up the loopback without a network, is not installed; on Debian: apt-get install iproute2"
 unshare -rn true 2>/dev/null || skip "the network cannot be cut off here: unshare -rn is not allowed"
-display=
+# The command that runs the tests: in WebKit's case, in a display of its own.
+set -- node --test "$web/tests/page.test.mjs"
 case $engine in
   chromium) [ -n "${CHROMIUM:-}" ] || skip "Chromium is not installed; on Debian: apt-get install chromium" ;;
   firefox) [ -n "${FIREFOX:-}" ] || skip "Firefox is not installed; on Debian: apt-get install firefox-esr" ;;
@@ -29,9 +30,8 @@ case $engine in
       skip "WebKit's driver is not installed; on Debian: apt-get install webkit2gtk-driver"
     fi
     [ -n "${XVFB_RUN:-}" ] || skip "WebKit needs a display, and xvfb-run is not installed; on Debian: apt-get install xvfb xauth"
-    display="$XVFB_RUN -a" ;;
+    set -- "$XVFB_RUN" -a "$@" ;;
   *) echo "page_test.sh: no engine named $engine" >&2; exit 2 ;;
 esac
 # shellcheck disable=SC2016 # expanded by the shell in the new namespace
-ENGINE=$engine exec unshare -rn sh -c 'ip link set lo up && exec "$@"' offline \
-  $display node --test "$web/tests/page.test.mjs"
+ENGINE=$engine exec unshare -rn sh -c 'ip link set lo up && exec "$@"' offline "$@"

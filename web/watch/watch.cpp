@@ -281,11 +281,11 @@ std::string watch_as_json(std::string_view numbers_text, std::string_view names_
   Names names;
   const std::string numbers_error = read(numbers_text, numbers);
   const std::string names_error = read(names_text, names);
-  std::string json =
-      "{\"rules\": {\"mostItems\": " + std::to_string(MOST_ITEMS_WATCHED) +
-      ", \"least\": " + std::to_string(std::numeric_limits<std::int32_t>::min()) +
-      ", \"greatest\": " + std::to_string(std::numeric_limits<std::int32_t>::max()) +
-      ", \"nameBytes\": " + std::to_string(NAME_SLOT_WIDTH - 1) + "},\n\"numbers\": ";
+  std::string json = R"({"rules": {"mostItems": )" + std::to_string(MOST_ITEMS_WATCHED) +
+                     ", \"least\": " + std::to_string(std::numeric_limits<std::int32_t>::min()) +
+                     ", \"greatest\": " + std::to_string(std::numeric_limits<std::int32_t>::max()) +
+                     ", \"nameBytes\": " + std::to_string(NAME_SLOT_WIDTH - 1) +
+                     "},\n\"numbers\": ";
   json += numbers_error.empty() ? watched(numbers) : numbers_error;
   json += ",\n\"names\": ";
   json += names_error.empty() ? watched(names) : names_error;
