@@ -21,7 +21,7 @@ import { openPage } from './chromium.mjs';
 import { launchEngine, limits } from './engines.mjs';
 import { languages } from '../page/languages.js';
 import { wordsOf } from '../page/words.js';
-import { alteredFrom, bubbleSort, program } from './rules/runs.mjs';
+import { alteredFrom, bubbleSort } from './rules/runs.mjs';
 
 const engine = process.env.ENGINE ?? 'chromium';
 const cannot = limits[engine];
@@ -30,6 +30,10 @@ const source = dirname(dirname(dirname(fileURLToPath(import.meta.url))));
 const pagePath = resolvePath(process.env.PAGE);
 const axeSource = readFileSync(join(source, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
 const expectedReport = readFileSync(join(source, 'tests/expected_report.txt'), 'utf8');
+// The program's own data, which the page starts from, as the program prints them before sorting:
+// lines 2 and 6 of the one expected report.
+const reportLines = expectedReport.split('\n');
+const program = { numbers: reportLines[1].trim(), names: reportLines[5].trim() };
 
 // No test waits without end, however it is run: each has a time limit of its own. The tests
 // that ran are counted, so that a run of only some of them does not hold the limits to account.

@@ -2,7 +2,6 @@
 // WATCH_JSON names), the data that the page offers, the English words, and a bubble sort written
 // here apart from the C++, as the program's sorts are meant to work, to hold them to.
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { casesWith } from '../../page/cases.js';
@@ -73,10 +72,10 @@ export function shuffled(count, seed) {
   return list;
 }
 
-// The program's own data, as it prints them before sorting: lines 2 and 6 of the one expected
-// report.
-const report = readFileSync(join(source, 'tests/expected_report.txt'), 'utf8').split('\n');
-export const program = { numbers: report[1].trim(), names: report[5].trim() };
+// The data that the page starts from, as the program ships them, written here rather than read
+// from the program: a learner who changes the program's data (the README's "Try it yourself")
+// changes what the page starts from, never what its rules are tested on.
+export const program = { numbers: '7 3 9 4 2', names: 'joe mary frank martha bill' };
 
 export const cases = casesWith(program);
 
