@@ -212,7 +212,7 @@ export default {
   'item.numberTagged': '{number} ({tag})',
   'byte.zero': 'الصفر الذي ينهي الاسم',
   'byte.character': '«{character}» ({code})',
-  'byte.other': 'البايت الذي قيمته {code}',
+  'byte.other': 'البايت {hex} الذي قيمته {code}',
 
   'question.comparison': 'التمريرة {pass}، الموضعان {left} و{right}: {first} و{second}. هل ' +
     'سيبدّلهما الترتيب، أم سيتركهما كما هما؟',

@@ -179,7 +179,7 @@ export default {
   'item.numberTagged': '{number} ({tag})',
   'byte.zero': 'the zero that ends the name',
   'byte.character': '\u201c{character}\u201d ({code})',
-  'byte.other': 'the byte {code}',
+  'byte.other': 'the byte {hex} ({code})',
 
   'question.comparison': 'Pass {pass}, positions {left} and {right}: {first} and {second}. Will ' +
     'the sort exchange them, or leave them as they are?',

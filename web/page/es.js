@@ -204,7 +204,7 @@ export default {
   'item.numberTagged': '{number} ({tag})',
   'byte.zero': 'el cero que termina el nombre',
   'byte.character': '“{character}” ({code})',
-  'byte.other': 'el byte de valor {code}',
+  'byte.other': 'el byte {hex} (de valor {code})',
 
   'question.comparison': 'Pasada {pass}, posiciones {left} y {right}: {first} y {second}. ¿El ' +
     'ordenamiento los intercambiará o los dejará como están?',

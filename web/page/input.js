@@ -9,6 +9,7 @@ import { sayStill } from './paint.js';
 import { sceneOf } from './scene.js';
 import * as session from './session.js';
 import { heardAfter, tonesOf } from './sound.js';
+import { seen } from './words.js';
 
 // The transition of each button, by its id.
 const buttons = {
@@ -43,6 +44,15 @@ export const keys = {
     n: 'next-step', Home: 'judge-again', Escape: 'back-to-results', u: 'undo-button', m: 'sound',
   },
 };
+
+// The key pressed as the keys above name it: a named key as it is, a letter in small; and where
+// the keyboard's layout types another script, as an Arabic one types ث on the key marked E, the
+// Latin letter of the key.
+export function keyOf({ key, code }) {
+  if (key.length > 1 || key === ' ') return key;
+  if (/^[\x21-\x7e]$/.test(key)) return key.toLowerCase();
+  return /^Key[A-Z]$/.test(code) ? code.slice(3).toLowerCase() : key;
+}
 
 // Whether the element with the focus keeps the key for itself: a text field or the list of cases
 // every key, a radio button its arrows and Space, the speed slider its arrows and the keys that
@@ -80,10 +90,18 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
   const byId = (id) => document.getElementById(id);
   const { history, location, navigator } = document.defaultView;
   const fields = { numbers: byId('numbers'), names: byId('names') };
-  const typed = () => ({ numbers: fields.numbers.value, names: fields.names.value });
+  // The fields' texts, without the marks that set the page's data apart in its sentences
+  // (words.js), which text copied from the page brings along and the C++ would refuse.
+  const typed = () => {
+    for (const field of Object.values(fields)) field.value = seen(field.value);
+    return { numbers: fields.numbers.value, names: fields.names.value };
+  };
   const recordedFor = (texts) => JSON.parse(watch(texts.numbers, texts.names));
+  // A link to the page carries no query: whatever a server put there is the server's, not the
+  // learner's to hand on.
   const page = new URL(location.href);
   page.hash = '';
+  page.search = '';
 
   let state = session.firstState({
     recorded: recordedFor(typed()), texts: typed(), cases: { numbers: 'program', names: 'program' }, language,
@@ -99,8 +117,10 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
     timer = interval ? { interval, id: setInterval(() => apply(session.tick), interval) } : null;
   }
 
-  // The address keeps the learner's choices as they are made, without a new entry in the history.
+  // The address keeps the learner's choices as they are made, without a new entry in the history;
+  // while a field's data are refused, it keeps the choices before them, as the page does.
   function keepAddress() {
+    if (session.dataSets.some((which) => state.errors[which])) return;
     const fragment = fragmentOf(state);
     if (new URL(location.href).hash !== fragment) history.replaceState(history.state, '', fragment);
   }
@@ -134,9 +154,11 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
   }
 
   // A link's data go into the fields and through the C++'s reader as typed data do; only good data
-  // take the link's data set, mode and seed with them.
+  // take the link's data set, mode and seed with them. A fragment that chooses nothing, such as a
+  // section's own, is left to the browser.
   function followLink(fragment) {
     const choices = choicesOf(fragment);
+    if (Object.keys(choices).length === 0) return;
     const { texts, casesOfData, which } = textsOfChoices(choices, typed(), state.cases, cases);
     for (const [dataSet, field] of Object.entries(fields)) field.value = texts[dataSet];
     if (sortTexts(texts, casesOfData)) apply(session.followedLink, { ...choices, which });
@@ -230,8 +252,7 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
   });
   document.addEventListener('keydown', (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    const modeKeys = keys[state.mode];
-    const id = modeKeys[event.key] ?? modeKeys[event.key.toLowerCase()];
+    const id = keys[state.mode][keyOf(event)];
     if (!id || keptByFocus(event.target, event.key)) return;
     event.preventDefault();
     apply(buttons[id]);
@@ -239,5 +260,4 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
 
   paint(sceneOf(state, wordsIn(state.language)));
   followLink(new URL(location.href).hash);
-  keepAddress();
 }

@@ -87,7 +87,8 @@ export function itemSaid(run, shown, index) {
 function byteSaid(byte) {
   if (byte === 0) return said('byte.zero');
   if (byte >= 32 && byte < 127) return said('byte.character', { character: data(String.fromCharCode(byte)), code: byte });
-  return said('byte.other', { code: byte });
+  // As the picture of the slots shows it, in hexadecimal, and in decimal as the others are.
+  return said('byte.other', { hex: data(byte.toString(16).padStart(2, '0')), code: byte });
 }
 
 function pairOf(step) {

@@ -1,6 +1,7 @@
 // Plays the tones of sound.js with the Web Audio API. No audio context exists until the learner
 // turns the sound on (start(), called in their click or key press, as browsers require); a step's
-// tones cut short those of the step before, so that a fast play never piles sound up.
+// tones cut short those of the step before, fading them out over a few milliseconds, so that a
+// fast play never piles sound up and no tone stops with a click.
 export function playerOf(window) {
   let context = null;
   let playing = [];
@@ -15,8 +16,13 @@ export function playerOf(window) {
     // tone clicks.
     play(tones, volume) {
       if (!context) return;
-      for (const oscillator of playing) oscillator.stop();
       const now = context.currentTime;
+      for (const { oscillator, envelope } of playing) {
+        envelope.gain.cancelScheduledValues(now);
+        envelope.gain.setValueAtTime(envelope.gain.value, now);
+        envelope.gain.linearRampToValueAtTime(0, now + 0.01);
+        oscillator.stop(now + 0.01);
+      }
       playing = tones.map(({ frequency, start, length, wave }) => {
         const oscillator = new window.OscillatorNode(context, { frequency, type: wave });
         const envelope = new window.GainNode(context, { gain: 0 });
@@ -28,7 +34,7 @@ export function playerOf(window) {
         oscillator.connect(envelope).connect(context.destination);
         oscillator.start(now + start);
         oscillator.stop(now + start + length);
-        return oscillator;
+        return { oscillator, envelope };
       });
     },
   };

@@ -201,7 +201,7 @@ export default {
   'item.numberTagged': '{number} ({tag})',
   'byte.zero': 'o zero que termina o nome',
   'byte.character': '“{character}” ({code})',
-  'byte.other': 'o byte de valor {code}',
+  'byte.other': 'o byte {hex} (de valor {code})',
 
   'question.comparison': 'Passada {pass}, posições {left} e {right}: {first} e {second}. A ' +
     'ordenação vai trocá-los ou deixá-los como estão?',

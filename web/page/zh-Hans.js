@@ -150,15 +150,15 @@ export default {
   'compare.names.same': '第 {pass} 趟，位置 {left} 和 {right}：{first}和{second}直到字节 {byte} ' +
     '都相同，并且都在这里结束：二者相等，所以保持不动。',
   'compare.names.exchanged': '第 {pass} 趟，位置 {left} 和 {right}：{first}和{second}在字节 ' +
-    '{byte} 分出先后，{firstByte}对{secondByte}：顺序不对，所以交换。',
+    '{byte} 分出先后，{firstByte} 对 {secondByte}：顺序不对，所以交换。',
   'compare.names.kept': '第 {pass} 趟，位置 {left} 和 {right}：{first}和{second}在字节 {byte} ' +
-    '分出先后，{firstByte}对{secondByte}：顺序正确，所以保持不动。',
+    '分出先后，{firstByte} 对 {secondByte}：顺序正确，所以保持不动。',
   'item.name': '“{name}”',
   'item.number': '{number}',
   'item.numberTagged': '{number} ({tag})',
   'byte.zero': '标志名字结束的零',
   'byte.character': '“{character}”（{code}）',
-  'byte.other': '字节值 {code}',
+  'byte.other': '字节 {hex}（值为 {code}）',
 
   'question.comparison': '第 {pass} 趟，位置 {left} 和 {right}：{first} 和 {second}。' +
     '排序会交换它们，还是保持不动？',

@@ -20,7 +20,7 @@ import { fileURLToPath } from 'node:url';
 import { openPage } from './chromium.mjs';
 import { launchEngine, limits } from './engines.mjs';
 import { languages } from '../page/languages.js';
-import { wordsOf } from '../page/words.js';
+import { data as learnersData, seen as withoutMarks, wordsOf } from '../page/words.js';
 import { alteredFrom, bubbleSort } from './rules/runs.mjs';
 
 const engine = process.env.ENGINE ?? 'chromium';
@@ -1044,19 +1044,30 @@ pageTest('no request leaves the page', async (t) => {
 });
 
 // Stands in for the Web Audio API: records each audio context made and each tone started, with
-// its frequency and wave, and plays nothing.
+// its frequency and wave (~ for a cue's triangle), and, apart, when each starts and how loud it
+// rises; plays nothing.
 function standInForAudio() {
-  window.audioTrace = { contexts: 0, tones: [] };
+  window.audioTrace = { contexts: 0, tones: [], starts: [], peaks: [] };
   window.AudioContext = class {
     constructor() { window.audioTrace.contexts += 1; this.currentTime = 0; this.destination = {}; }
     resume() { return Promise.resolve(); }
   };
-  const param = { setValueAtTime() {}, linearRampToValueAtTime() {} };
-  window.GainNode = class { constructor() { this.gain = param; } connect(next) { return next; } };
+  window.GainNode = class {
+    constructor() {
+      this.peak = 0;
+      const rise = (value) => { this.peak = Math.max(this.peak, value); };
+      this.gain = { value: 0, setValueAtTime: rise, linearRampToValueAtTime: rise, cancelScheduledValues() {} };
+    }
+    connect(next) { this.next = next; return next; }
+  };
   window.OscillatorNode = class {
     constructor(context, { frequency, type }) { Object.assign(this, { frequency, type }); }
-    connect(next) { return next; }
-    start() { window.audioTrace.tones.push(`${Math.round(this.frequency)}${this.type === 'sine' ? '' : '~'}`); }
+    connect(envelope) { this.envelope = envelope; return envelope; }
+    start(when) {
+      window.audioTrace.tones.push(`${Math.round(this.frequency)}${this.type === 'sine' ? '' : '~'}`);
+      window.audioTrace.starts.push(when);
+      queueMicrotask(() => window.audioTrace.peaks.push(this.envelope.peak));
+    }
     stop() {}
   };
 }
@@ -1072,13 +1083,24 @@ pageTest('the sound starts only when the learner turns it on, plays each step, a
   const trace = () => page.evaluate(() => window.audioTrace);
   await tabTo('#first');
   await press('ArrowRight');
-  assert.deepEqual(await trace(), { contexts: 0, tones: [] }, 'no audio before the sound is turned on');
+  assert.deepEqual(await trace(), { contexts: 0, tones: [], starts: [], peaks: [] }, 'no audio before the sound is turned on');
   await press('m');
   assert.equal(await page.$eval('#sound', (button) => button.getAttribute('aria-pressed')), 'true');
   await press('ArrowRight');
   await press('ArrowRight');
   // Step 2 compares 7 and 9; step 3 exchanges 9 and 4: their pitches by place among 2 3 4 7 9.
-  assert.deepEqual(await trace(), { contexts: 1, tones: ['330', '370', '370', '277', '277~', '370~'] });
+  const played = await trace();
+  assert.deepEqual([played.contexts, played.tones], [1, ['330', '370', '370', '277', '277~', '370~']]);
+  assert.ok(played.peaks.every((peak) => peak > 0), `every tone sounds: ${played.peaks}`);
+  const [, , ...third] = played.starts;
+  assert.ok(third.every((start, index) => index === 0 || start > third[index - 1]), `a step's tones one after another: ${third}`);
+  await tabTo('#volume');
+  await press('Home');
+  await tabTo('#first');
+  await press('ArrowRight');
+  assert.ok((await trace()).peaks.slice(6).every((peak) => peak === 0), 'at no volume, no tone rises');
+  await tabTo('#volume');
+  await press('End');
   await judgeByKeyboard();
   await page.evaluate(() => { window.audioTrace.tones = []; });
   await press('e');
@@ -1139,6 +1161,8 @@ for (const tag of languagesTried) {
         }
         await page.evaluate(axeSource);
         await chooseLanguage(tag);
+        const heading = wordsOf((await import(`../page/${tag}.js`)).default, tag).say('page.heading');
+        assert.equal(await page.$eval('h1', (title) => title.textContent), heading, `the heading in ${tag}`);
         for (const state of ['the third step', 'judging']) {
           if (state === 'the third step') {
             await tabTo('#first');
@@ -1164,6 +1188,9 @@ pageTest('judging every step of the numbers in Spanish, by keyboard, gives the v
   const es = wordsOf((await import('../page/es.js')).default, 'es');
   await chooseLanguage('es');
   const sentences = await watchedSentences();
+  assert.equal(sentences[3], withoutMarks(es.say('compare.numbers.exchanged', {
+    pass: 1, left: 2, right: 3, first: learnersData('9'), second: learnersData('4'),
+  })), 'the third step\'s sentence, in Spanish');
   const keys = rightKeys('numbers', program.numbers);
   await judgeByKeyboard();
   const verdicts = await judgeSteps(keys);
@@ -1313,6 +1340,17 @@ pageTest('a link with bad data shows the field\'s error, runs nothing, and ignor
   });
   assert.equal((await shown()).picture, picture, 'the page\'s own numbers stay on show');
   assert.equal((await choicesShown()).mode, 'watch', 'the link\'s mode is not taken with bad data');
+});
+
+pageTest('nothing of the address but its fragment is acted on, nor handed on in a link', async () => {
+  await openLink('', { base: `${new URL(`file://${pagePath}`).href}?mode=judge&numbers=1+9+2&which=names` });
+  const chosen = await choicesShown();
+  assert.deepEqual([chosen.numbers, chosen.which, chosen.mode], [program.numbers, 'numbers', 'watch'], 'the query is not a choice');
+  await tabTo('input[name="which"][value="numbers"]');
+  await press('ArrowRight');
+  const link = await page.$eval('#link-text', (field) => field.value);
+  assert.ok(!link.includes('?'), `the link hands on the query: ${link}`);
+  assert.match(link, /#numbers=.*&which=names/);
 });
 
 pageTest('a link works from a web server as from disk', async () => {

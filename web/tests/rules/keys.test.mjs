@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { keys } from '../../page/input.js';
+import { keyOf, keys } from '../../page/input.js';
 import { source } from './runs.mjs';
 
 // A key as ARIA names it in aria-keyshortcuts.
@@ -16,4 +16,13 @@ test('each button says the keys that press it, and each key presses a button tha
   const pressed = [...new Set(Object.values(keys).flatMap((modeKeys) =>
     Object.entries(modeKeys).map(([key, id]) => `${id}: ${named(key)}`)))].sort();
   assert.deepEqual(pressed, said);
+});
+
+test('a key is taken as the keys name it, and on a layout of another script by the Latin letter of its key', () => {
+  const rows = [
+    [{ key: 'e', code: 'KeyE' }, 'e'], [{ key: 'E', code: 'KeyE' }, 'e'], [{ key: '\u062b', code: 'KeyE' }, 'e'],
+    [{ key: '\u0645', code: 'KeyM' }, 'm'], [{ key: 'a', code: 'KeyQ' }, 'a'], [{ key: 'ArrowRight', code: 'ArrowRight' }, 'ArrowRight'],
+    [{ key: ' ', code: 'Space' }, ' '], [{ key: 'Home', code: 'Home' }, 'Home'], [{ key: '\u00e9', code: 'Digit2' }, '\u00e9'],
+  ];
+  for (const [pressed, taken] of rows) assert.equal(keyOf(pressed), taken, JSON.stringify(pressed));
 });

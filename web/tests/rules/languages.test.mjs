@@ -28,12 +28,17 @@ for (const { tag, catalogue } of catalogues) {
     }
   });
 
-  test(`the ${tag} catalogue has every plural form its language needs`, () => {
+  test(`the ${tag} catalogue has every plural form its language needs, each that may stand for many saying the count`, () => {
     const needed = new Intl.PluralRules(tag).resolvedOptions().pluralCategories;
     for (const [key, message] of Object.entries(catalogue)) {
       if (typeof message !== 'object') continue;
       const missing = needed.filter((category) => !(category in message));
       assert.deepEqual(missing, [], `${key}: the plural forms of ${tag}`);
+      // Only a form for an exact count, or for one or two, may say its count in words.
+      if (!placeholdersOf(en[key].other).has('count')) continue;
+      const silent = Object.keys(message).filter((form) =>
+        ['few', 'many', 'other'].includes(form) && !placeholdersOf(message[form]).has('count'));
+      assert.deepEqual(silent, [], `${key}: forms of ${tag} that leave out the count`);
     }
   });
 }

@@ -6,7 +6,7 @@ import {
   comparedAt, lineAsked, lineShown, nameOf, nextPassEnd, previousPassEnd, questionOf, runOf,
   sentenceOf, truthOf,
 } from '../../page/model.js';
-import { alteredFrom, recordedFor, bubbleSort, dataSetsOfCases, inEnglish, program } from './runs.mjs';
+import { alteredFrom, recordedFor, bubbleSort, dataSetsOfCases, english, inEnglish, program } from './runs.mjs';
 
 // Each data set of every case, and lists that reach the edges of what the page takes.
 const dataSets = [
@@ -77,7 +77,7 @@ const sentences = [
           'the zero that ends the name against \u201ca\u201d (97): in order, so they stay.' },
   { name: 'a byte past ASCII', data: { ...program, names: 'J\u00f6rg Jorg' }, which: 'names', number: 1,
     said: 'Pass 1, positions 0 and 1: \u201cJ\u00f6rg\u201d and \u201cJorg\u201d are decided at byte 1, ' +
-          'the byte 195 against \u201co\u201d (111): out of order, so they are exchanged.' },
+          'the byte c3 (195) against \u201co\u201d (111): out of order, so they are exchanged.' },
   { name: 'equal names', data: { ...program, names: 'bo bo' }, which: 'names', number: 1,
     said: 'Pass 1, positions 0 and 1: \u201cbo\u201d and \u201cbo\u201d are the same up to byte 2, where both end: equal, so they stay.' },
   { name: 'equal numbers, told apart', data: { ...program, numbers: '3 1 3 2 1' }, which: 'numbers', number: 1,
@@ -143,4 +143,18 @@ test('a pass at a time: forward to the end of the next pass, back to the end of 
   const run = runOf('numbers', recordedFor(program.numbers, program.names).numbers);
   assert.deepEqual([0, 3, 5, 24, 25].map((shown) => nextPassEnd(run, shown)), [5, 5, 10, 25, 25]);
   assert.deepEqual([0, 3, 5, 7, 25].map((shown) => previousPassEnd(run, shown)), [0, 0, 0, 5, 20]);
+});
+
+test('the learner\'s names and numbers stand apart from the words around them, in every sentence that holds them', () => {
+  const texts = { numbers: '-3 1', names: '\u0639\u0644\u064a ann' };
+  const recorded = recordedFor(texts.numbers, texts.names);
+  const names = runOf('names', recorded.names);
+  const numbers = runOf('numbers', recorded.numbers);
+  const isolated = (text) => `\u2068${text}\u2069`;
+  for (const said of [english.say(sentenceOf(names, 1)), english.say(questionOf(names, 1))]) {
+    assert.ok(said.includes(isolated('\u0639\u0644\u064a')) && said.includes(isolated('ann')), said);
+  }
+  for (const said of [english.say(sentenceOf(numbers, 1)), english.say(questionOf(numbers, 1))]) {
+    assert.ok(said.includes(isolated('-3')) && said.includes(isolated('1')), said);
+  }
 });
