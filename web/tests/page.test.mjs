@@ -35,31 +35,21 @@ const expectedReport = readFileSync(join(source, 'tests/expected_report.txt'), '
 const reportLines = expectedReport.split('\n');
 const program = { numbers: reportLines[1].trim(), names: reportLines[5].trim() };
 
-// No test waits without end, however it is run: each has a time limit of its own. The tests
-// that ran are counted, so that a run of only some of them does not hold the limits to account.
+// No test waits without end, however it is run: each has a time limit of its own. A test that
+// needs what the engine cannot give (engines.mjs) says so where it is declared, and is skipped
+// there with the reason; where only a part of a test needs it, that part is left out, and the
+// test says why. Once every test has run, each limit of the engine must have been met, so that a
+// stale limit cannot hide.
 const timeout = 180000;
-let declared = 0;
-let ran = 0;
-function pageTest(name, fn) {
-  ++declared;
-  test(name, { timeout }, (t) => {
-    ++ran;
-    return fn(t);
-  });
-}
-
-// Skips the test where the engine cannot give it `what`, saying why; the limits that no test
-// needed are named at the end of the run, which then fails, so that a stale limit cannot hide.
 const limitsMet = new Set();
-function lacks(t, what) {
-  if (!cannot[what]) return false;
-  limitsMet.add(what);
-  t.skip(cannot[what]);
-  return true;
+function pageTest(name, ...needsAndTest) {
+  const fn = needsAndTest.at(-1);
+  const needs = needsAndTest.length > 1 ? needsAndTest[0] : [];
+  const lacking = needs.find((what) => cannot[what]);
+  if (lacking) limitsMet.add(lacking);
+  test(name, { timeout, skip: lacking ? cannot[lacking] : false }, fn);
 }
 
-// Where only a part of a test needs what the engine cannot give: that part is left out, and the
-// test says why.
 function without(t, what) {
   limitsMet.add(what);
   t.diagnostic(`left out: ${cannot[what]}`);
@@ -88,7 +78,7 @@ before(async () => {
 
 after(async () => {
   await browser.close();
-  if (ran < declared) return;
+  if (process.execArgv.some((option) => option.startsWith('--test-name-pattern'))) return;
   const unmet = Object.keys(cannot).filter((what) => !limitsMet.has(what));
   assert.deepEqual(unmet, [], `engines.mjs names limits of ${engine} that no test met`);
 });
@@ -538,9 +528,8 @@ async function throughStates(look, width, scheme = '') {
 }
 
 for (const width of [320, 1280]) {
-  pageTest(`at ${width} px wide, axe finds no accessibility violation and nothing runs off the side`, async (t) => {
+  pageTest(`at ${width} px wide, axe finds no accessibility violation and nothing runs off the side`, width === 320 ? ['narrow'] : [], async () => {
     const shownWidth = await open(width);
-    if (shownWidth !== width && lacks(t, 'narrow')) return;
     await page.evaluate(axeSource);
     await throughStates(async (state) => {
       assert.deepEqual(await axeViolations(), [], `axe, showing the ${state}`);
@@ -636,8 +625,7 @@ async function openAltered(which, from) {
 }
 
 for (const which of ['numbers', 'names']) {
-  pageTest(`judging the program's ${which}, the page drawn while a step is asked is the same whatever that step and the later ones do`, async (t) => {
-    if (lacks(t, 'scriptBeforePage')) return;
+  pageTest(`judging the program's ${which}, the page drawn while a step is asked is the same whatever that step and the later ones do`, ['scriptBeforePage'], async (t) => {
     if (cannot.accessibilityTree) t.diagnostic(`the elements only: ${cannot.accessibilityTree}`);
     if (which === 'names') await chooseNames();
     const data = await page.$eval(`#${which}`, (field) => field.value);
@@ -660,8 +648,7 @@ for (const which of ['numbers', 'names']) {
 }
 
 for (const where of ['text', 'accessibilityTree']) {
-  pageTest(`before each answer, no later step's sentence and no report is in the page's ${where === 'text' ? 'text' : 'accessibility tree'}`, async (t) => {
-    if (where !== 'text' && lacks(t, where)) return;
+  pageTest(`before each answer, no later step's sentence and no report is in the page's ${where === 'text' ? 'text' : 'accessibility tree'}`, where === 'text' ? [] : [where], async () => {
     const data = await page.$eval('#numbers', (field) => field.value);
     const keys = rightKeys('numbers', data);
     const sentences = await watchedSentences();
@@ -796,16 +783,14 @@ pageTest('after an answer or the next step, by key or by button, the focus stays
   assert.equal((await shown()).step, '3', 'three answers for three presses that answer');
 });
 
-pageTest('a key held down while watching steps on, as the keyboard repeats it', async (t) => {
-  if (lacks(t, 'keyRepeat')) return;
+pageTest('a key held down while watching steps on, as the keyboard repeats it', ['keyRepeat'], async () => {
   await tabTo('#first');
   for (let n = 0; n < 4; ++n) await page.keyboard.down('ArrowRight');
   await page.keyboard.up('ArrowRight');
   assert.equal((await shown()).step, '4 of 25');
 });
 
-pageTest('a key held down answers one question only', async (t) => {
-  if (lacks(t, 'keyRepeat')) return;
+pageTest('a key held down answers one question only', ['keyRepeat'], async () => {
   await judgeByKeyboard();
   for (const key of ['e', 'Enter']) {
     if (key === 'Enter') await tabTo('#answer-exchange');
@@ -833,8 +818,7 @@ pageTest('no stray key loses the learner\'s work: Start again by Home is undone 
                'Enter in a field with the data on show');
 });
 
-pageTest('by touch at 320 px, a learner chooses a case and judges every step', async (t) => {
-  if (lacks(t, 'touch')) return;
+pageTest('by touch at 320 px, a learner chooses a case and judges every step', ['touch'], async () => {
   await open(320, true);
   await page.tap('#case');
   await page.select('#case', 'largest-first');
@@ -872,9 +856,8 @@ async function focusHidden() {
   return { hidden, reached: seen.size };
 }
 
-pageTest('at 320 px, every control that the keyboard focuses is in sight, watching and judging', async (t) => {
-  const width = await open(320);
-  if (width !== 320 && lacks(t, 'narrow')) return;
+pageTest('at 320 px, every control that the keyboard focuses is in sight, watching and judging', ['narrow'], async () => {
+  await open(320);
   for (const mode of ['watch', 'judge']) {
     if (mode === 'judge') await judgeByKeyboard();
     const { hidden, reached } = await focusHidden();
@@ -940,8 +923,7 @@ pageTest('nothing is told only on hover', async () => {
   assert.equal((await toldOnHover()).length, 1, 'a hover rule two groups deep is found');
 });
 
-pageTest('every control works by tap at 320 px', async (t) => {
-  if (lacks(t, 'touch')) return;
+pageTest('every control works by tap at 320 px', ['touch'], async () => {
   await open(320, true);
   const taps = [
     { tap: '#forward', step: '1 of 25' }, { tap: '#next-pass', step: '5 of 25' },
@@ -1002,18 +984,21 @@ pageTest('where the system prefers dark colours and reduced motion, the page is 
   });
 });
 
-// Forced colours: Chromium's own emulation, or Firefox started with its colours forced.
+// Forced colours: Chromium's own emulation, or Firefox started with its colours forced; where the
+// engine has none, the test's part in them is left out.
 async function inForcedColours(t, look) {
-  if (engine === 'chromium') {
+  if (cannot.forcedColors) {
+    without(t, 'forcedColors');
+  } else if (engine === 'chromium') {
     const session = await page.createCDPSession();
     await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
     await look();
-  } else if (!lacks(t, 'forcedColors')) {
+  } else {
     await withBrowser({ forcedColors: true }, look);
   }
 }
 
-pageTest('in forced colours, the focus, the compared pair, the settled end, the deciding byte and the lit line stay marked', async (t) => {
+pageTest('in forced colours, the focus, the compared pair, the settled end, the deciding byte and the lit line stay marked', ['forcedColors'], async (t) => {
   await inForcedColours(t, async () => {
     assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches));
     await chooseNames();
@@ -1036,8 +1021,7 @@ pageTest('in forced colours, the focus, the compared pair, the settled end, the 
   });
 });
 
-pageTest('no request leaves the page', async (t) => {
-  if (lacks(t, 'requests')) return;
+pageTest('no request leaves the page', ['requests'], async () => {
   await judgeByKeyboard();
   await judgeSteps(['e']);
   assert.deepEqual(requests, []);
@@ -1232,9 +1216,8 @@ function plotsAndTable() {
 }
 
 for (const width of [320, 1280]) {
-  pageTest(`at ${width} px, the learner guesses, then sees the run's figure, plots that match their table, and words that stay apart`, async (t) => {
+  pageTest(`at ${width} px, the learner guesses, then sees the run's figure, plots that match their table, and words that stay apart`, width === 320 ? ['narrow'] : [], async () => {
     const shownWidth = await open(width);
-    if (shownWidth !== width && lacks(t, 'narrow')) return;
     assert.ok(await page.$eval('#growth-figures', (figures) => figures.hidden), 'the figures before the guess');
     assert.ok(!(await page.$eval('#growth', (section) => section.textContent)).includes('90'), 'the answer before the guess');
     await showGrowth('45');
@@ -1428,15 +1411,14 @@ function printed() {
 }
 
 for (const width of [320, 1280]) {
-  pageTest(`printed at ${width} px, the page is a worksheet: the data, a row a pass, the answers on a page of their own, and no control`, async (t) => {
-    if (lacks(t, 'printMedia')) return;
-    const shownWidth = await open(width);
-    if (shownWidth !== width && lacks(t, 'narrow')) return;
+  pageTest(`printed at ${width} px, the page is a worksheet: the data, a row a pass, the answers on a page of their own, and no control`, ['printMedia', ...(width === 320 ? ['narrow'] : [])], async () => {
+    await open(width);
     await page.emulateMediaType('print');
     const sheet = await printed();
     assert.deepEqual(sheet.controls, [], 'controls printed');
     assert.deepEqual(sheet.sections, ['worksheet'], 'the parts printed');
-    assert.match(sheet.text, /Sort these numbers as the bubble sort of bubble-demo does: 7 3 9 4 2\./);
+    assert.ok(sheet.text.includes(`Sort these numbers as the bubble sort of bubble-demo does: ${program.numbers}.`),
+              'the data to sort');
     const table = readmeTable('The program\'s list takes');
     assert.deepEqual(sheet.blank, table.map((row, index) => [String(index + 1), '', '']), 'a blank row a pass');
     assert.deepEqual(sheet.answers, table.map((row, index) => [String(index + 1), row.list.join(' '), String(row.exchanges)]));
