@@ -271,6 +271,7 @@ export function painterOf(document) {
     byId('growth-question').textContent = growth.question;
     const guess = byId('growth-guess-field');
     if (guess.value !== growth.guess) guess.value = growth.guess;
+    guess.readOnly = growth.figures !== null;
     byId('seed-label').textContent = growth.seed.label;
     if (growth.seed.value !== painted?.growth.seed.value) byId('seed').value = growth.seed.value;
     byId('seed').setAttribute('aria-invalid', String(growth.seed.error !== null));

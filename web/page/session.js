@@ -235,7 +235,9 @@ export function expect(state, what, value) {
 }
 
 // The learner's guess of the comparisons that the list asked about takes; '' for none.
+// Once the figures are shown, the guess stands as it was given.
 export function guessGrowth(state, guess) {
+  if (state.growth.measured !== null) return state;
   return { ...state, growth: { ...state.growth, guess } };
 }
 

@@ -183,3 +183,10 @@ test('the README\'s figures for reversed numbers are the page\'s', () => {
 function measureOf({ comparisons, exchanges, passes }) {
   return [comparisons, exchanges, passes];
 }
+
+test('once the figures are shown, the guess stands as it was given', () => {
+  const shown = session.growthMeasured(session.guessGrowth(session.firstState({
+    recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' },
+  }), '50'), growthFor(1));
+  assert.equal(session.guessGrowth(shown, '90'), shown, 'a guess changed after the figures');
+});
