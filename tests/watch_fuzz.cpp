@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "browser_utf8.h"
@@ -117,16 +118,22 @@ struct Reading {
   std::optional<json> error;
 };
 
+// Built in place: newer GCCs warn that a json converts to std::optional<json> in two ways.
+Reading broken(json error) {
+  Reading reading;
+  reading.error.emplace(std::move(error));
+  return reading;
+}
+
 Reading read_all(std::string_view text, bool names) {
   const std::vector<std::string_view> items = items_in(text);
   if (items.empty()) {
-    return {{}, json{{"error", "empty"}, {"from", 0}, {"to", text.size()}}};
+    return broken({{"error", "empty"}, {"from", 0}, {"to", text.size()}});
   }
   if (items.size() > MOST_ITEMS_WATCHED) {
     const auto from = static_cast<std::size_t>(items[MOST_ITEMS_WATCHED].data() - text.data());
-    return {
-        {},
-        json{{"error", "tooMany"}, {"count", items.size()}, {"from", from}, {"to", text.size()}}};
+    return broken(
+        {{"error", "tooMany"}, {"count", items.size()}, {"from", from}, {"to", text.size()}});
   }
   Reading reading;
   for (const std::string_view item : items) {
@@ -142,7 +149,7 @@ Reading read_all(std::string_view text, bool names) {
       if (rule == "tooLong") {
         error["bytes"] = item.size();
       }
-      return {{}, error};
+      return broken(std::move(error));
     }
     reading.items.push_back(value);
   }
