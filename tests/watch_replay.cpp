@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -37,10 +38,14 @@ int main(int argc, char** argv) {
       std::cerr << "watch_replay: cannot open " << input << '\n';
       return 1;
     }
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
-                                  std::istreambuf_iterator<char>()};
+    const std::vector<char> read{std::istreambuf_iterator<char>(file),
+                                 std::istreambuf_iterator<char>()};
+    // In a block of exactly its size, as libFuzzer hands an input over, so that a sanitizer sees
+    // a read past its end: a vector's spare capacity would hide it.
+    const auto bytes = std::make_unique<std::uint8_t[]>(read.size());
+    std::copy(read.begin(), read.end(), bytes.get());
     std::cout << input.filename().string() << '\n';
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    LLVMFuzzerTestOneInput(bytes.get(), read.size());
   }
   std::cout << inputs.size() << " inputs held every promise\n";
 }
