@@ -70,6 +70,9 @@ let browser;
 let page;
 let requests;
 let errors;
+// The engine's other browsers, each started as its options ask when a test first needs it, and
+// kept for the tests after it: a page holds nothing that outlives it.
+const others = new Map();
 
 before(async () => {
   browser = await launchEngine(engine);
@@ -78,6 +81,7 @@ before(async () => {
 
 after(async () => {
   await browser.close();
+  for (const other of await Promise.allSettled(others.values())) await other.value?.close();
   if (process.execArgv.some((option) => option.startsWith('--test-name-pattern'))) return;
   const unmet = Object.keys(cannot).filter((what) => !limitsMet.has(what));
   assert.deepEqual(unmet, [], `engines.mjs names limits of ${engine} that no test met`);
@@ -953,19 +957,20 @@ pageTest('every control works by tap at 320 px', ['touch'], async () => {
   assert.equal(await page.$$eval('#run li', (items) => items.length), 2, 'Undo, by tap');
 });
 
-// A second browser of the engine, started as `options` ask, for one test; its page is opened as
-// the tests open every page.
+// A new page in the engine's browser started as `options` ask, opened as the tests open every
+// page, for `look`.
 async function withBrowser(options, look) {
-  const other = await launchEngine(engine, options);
+  const key = JSON.stringify(options);
+  if (!others.has(key)) others.set(key, launchEngine(engine, options));
+  const other = await others.get(key);
   const saved = page;
+  page = await newPage(other);
   try {
-    page = await newPage(other);
     await open(1280);
     await look();
-    await page.close();
   } finally {
+    await page.close();
     page = saved;
-    await other.close();
   }
 }
 
