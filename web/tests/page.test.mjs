@@ -430,32 +430,38 @@ async function showGrowth(guess) {
   await waitUntil(() => !document.getElementById('growth-figures').hidden);
 }
 
-// Each time the step count changes, in the page's own clock.
-function stepTimes() {
+// What play asks of the page's clock: the delay of each interval it sets, and the step count
+// after each of their ticks. The delay, not the time that passes, is the page's to keep: a busy
+// machine may tick late.
+function watchPlay() {
   return page.evaluate(() => {
     const count = document.getElementById('step-count');
-    let last = count.textContent;
-    window.stepTimes = [];
-    new MutationObserver(() => {
-      if (count.textContent !== last) window.stepTimes.push(performance.now());
-      last = count.textContent;
-    }).observe(count, { childList: true, characterData: true, subtree: true });
+    const play = { delays: [], counts: [] };
+    window.play = play;
+    const setInterval = window.setInterval.bind(window);
+    window.setInterval = (tick, delay) => {
+      play.delays.push(delay);
+      return setInterval(() => {
+        tick();
+        play.counts.push(count.textContent);
+      }, delay);
+    };
   });
 }
 
-pageTest('play steps on at the speed it says, stops at the end, and pauses', async () => {
+pageTest('play steps on at the speed it says, a step a tick, stops at the end, and pauses', async () => {
   await tabTo('#speed');
   await press('End');
   assert.equal(await page.$eval('#speed', (speed) => speed.getAttribute('aria-valuetext')), '10 steps a second');
   await tabTo('#play');
-  await stepTimes();
+  await watchPlay();
   await press(' ');
   await waitUntil(() => document.getElementById('step-count').textContent === '25 of 25');
-  const times = await page.evaluate(() => window.stepTimes);
-  const gaps = times.slice(1).map((time, index) => time - times[index]).sort((a, b) => a - b);
-  const median = gaps[Math.floor(gaps.length / 2)];
-  assert.equal(times.length, 25, 'one step at a time, to the last');
-  assert.ok(median > 80 && median < 150, `at 10 steps a second, a step every ${median.toFixed(0)} ms`);
+  await new Promise((done) => { setTimeout(done, 300); });
+  const { delays, counts } = await page.evaluate(() => window.play);
+  assert.deepEqual(delays, [100], `at 10 steps a second, play asks for a step every ${delays.join(', ')} ms`);
+  assert.deepEqual(counts, Array.from({ length: 25 }, (_, index) => `${index + 1} of 25`),
+                   'one step a tick, to the last, and no tick after it');
   assert.match(await page.$eval('#play', (button) => button.textContent), /^Play/, 'play stops at the end');
   await press(' ');
   await waitUntil(() => !/^(0|25) of/.test(document.getElementById('step-count').textContent));
