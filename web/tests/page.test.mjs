@@ -80,8 +80,8 @@ before(async () => {
 });
 
 after(async () => {
-  await browser.close();
-  for (const other of await Promise.allSettled(others.values())) await other.value?.close();
+  const launched = await Promise.allSettled([browser, ...others.values()]);
+  await Promise.allSettled(launched.map((started) => started.value?.close()));
   if (process.execArgv.some((option) => option.startsWith('--test-name-pattern'))) return;
   const unmet = Object.keys(cannot).filter((what) => !limitsMet.has(what));
   assert.deepEqual(unmet, [], `engines.mjs names limits of ${engine} that no test met`);
@@ -970,14 +970,19 @@ async function withBrowser(options, look) {
   if (!others.has(key)) others.set(key, launchEngine(engine, options));
   const other = await others.get(key);
   const saved = page;
-  page = await newPage(other);
+  const opened = await newPage(other);
+  page = opened;
   try {
     await open(1280);
     await look();
-  } finally {
-    await page.close();
+  } catch (error) {
+    // A page that will not close after a failure must not hide why the test failed.
     page = saved;
+    await opened.close().catch(() => {});
+    throw error;
   }
+  page = saved;
+  await opened.close();
 }
 
 pageTest('where the system prefers dark colours and reduced motion, the page is dark, still, and axe finds no violation', async () => {
