@@ -118,8 +118,9 @@ struct Reading {
   std::optional<json> error;
 };
 
-// Built in place: newer GCCs warn that a json converts to std::optional<json> in two ways.
-Reading broken(json error) {
+// The reading of a text that breaks a rule. The error is built in place: GCC 15 warns (an error
+// under -Werror) that a json converts to std::optional<json> in two ways.
+Reading error_reading(json error) {
   Reading reading;
   reading.error.emplace(std::move(error));
   return reading;
@@ -128,11 +129,11 @@ Reading broken(json error) {
 Reading read_all(std::string_view text, bool names) {
   const std::vector<std::string_view> items = items_in(text);
   if (items.empty()) {
-    return broken({{"error", "empty"}, {"from", 0}, {"to", text.size()}});
+    return error_reading({{"error", "empty"}, {"from", 0}, {"to", text.size()}});
   }
   if (items.size() > MOST_ITEMS_WATCHED) {
     const auto from = static_cast<std::size_t>(items[MOST_ITEMS_WATCHED].data() - text.data());
-    return broken(
+    return error_reading(
         {{"error", "tooMany"}, {"count", items.size()}, {"from", from}, {"to", text.size()}});
   }
   Reading reading;
@@ -149,7 +150,7 @@ Reading read_all(std::string_view text, bool names) {
       if (rule == "tooLong") {
         error["bytes"] = item.size();
       }
-      return broken(std::move(error));
+      return error_reading(std::move(error));
     }
     reading.items.push_back(value);
   }
