@@ -2,6 +2,8 @@
 // WATCH_JSON names), the data that the page offers, the English words, and a bubble sort written
 // here apart from the C++, as the program's sorts are meant to work, to hold them to.
 import { execFileSync } from 'node:child_process';
+import { closeSync, mkdtempSync, openSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { casesWith } from '../../page/cases.js';
@@ -19,12 +21,24 @@ export function recordedFor(numbers, names) {
   return structuredClone(answers.get(key));
 }
 
+// The answer is written to a file, not a pipe: node, which runs the WebAssembly build, leaves a
+// write to a full pipe queued, and drops it when the program exits, so that an answer read
+// slowly, as on a busy machine, would end short.
 function askTheCpp(...args) {
   const program = process.env.WATCH_JSON;
   if (!program) throw new Error('WATCH_JSON must name the watch_json program of a build');
   const runner = process.env.WATCH_JSON_RUNNER;
   const [command, given] = runner ? [runner, [program, ...args]] : [program, args];
-  return JSON.parse(execFileSync(command, given, { encoding: 'utf8', maxBuffer: 1 << 24 }));
+  const folder = mkdtempSync(join(tmpdir(), 'watch-json-'));
+  const answer = join(folder, 'answer.json');
+  const written = openSync(answer, 'w');
+  try {
+    execFileSync(command, given, { stdio: ['ignore', written, 'inherit'] });
+    return JSON.parse(readFileSync(answer, 'utf8'));
+  } finally {
+    closeSync(written);
+    rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 // What the C++ measures of the growth for a seed, parsed: a new copy each time.
