@@ -5,10 +5,11 @@
 //
 //   PAGE=build/wasm/web/bubble-demo.html ENGINE=chromium node --test web/tests/page.test.mjs
 //
-// ENGINE is chromium, firefox or webkit (engines.mjs); webkit needs a display, as under xvfb-run,
-// and WEBKIT_BROWSER naming MiniBrowser, which lies in an architecture's own folder. CHROMIUM,
-// FIREFOX and WEBKIT_DRIVER name the other programs, where they are not Debian's. A test that needs
-// what the engine cannot give skips, and says why; page_test.sh runs it with the network cut off.
+// ENGINE is chromium, firefox or webkit (engines.mjs), SHARE a share of the tests (below); webkit
+// needs a display, as under xvfb-run, and WEBKIT_BROWSER naming MiniBrowser, which lies in an
+// architecture's own folder. CHROMIUM, FIREFOX and WEBKIT_DRIVER name the other programs, where
+// they are not Debian's. A test that needs what the engine cannot give skips, and says why;
+// page_test.sh runs it with the network cut off.
 //
 // SCREENSHOTS, where set, names a folder for pictures of the page, ENGINE-NAME-WIDTH.png: the
 // README shows chromium-page-1280.png and chromium-judge-1280.png.
@@ -40,13 +41,22 @@ const program = { numbers: reportLines[1].trim(), names: reportLines[5].trim() }
 // there with the reason; where only a part of a test needs it, that part is left out, and the
 // test says why. Once every test has run, each limit of the engine must have been met, so that a
 // stale limit cannot hide.
+//
+// SHARE, such as 1/2, runs a share of the tests, each test in one share only, in turn, so that
+// two browsers of an engine can run them side by side.
 const timeout = 180000;
 const limitsMet = new Set();
+const [share, shares] = (process.env.SHARE ?? '1/1').split('/').map(Number);
+if (!(Number.isInteger(share) && share >= 1 && share <= shares)) {
+  throw new Error(`SHARE must be a share such as 1/2, not ${process.env.SHARE}`);
+}
+let declared = 0;
 function pageTest(name, ...needsAndTest) {
   const fn = needsAndTest.at(-1);
   const needs = needsAndTest.length > 1 ? needsAndTest[0] : [];
   const lacking = needs.find((what) => cannot[what]);
   if (lacking) limitsMet.add(lacking);
+  if (declared++ % shares !== share - 1) return;
   test(name, { timeout, skip: lacking ? cannot[lacking] : false }, fn);
 }
 

@@ -3,12 +3,14 @@
 # network cut off but for the loopback that the drivers talk over; a missing engine or test
 # package skips them (exit 77) and says what to install.
 #
-#   page_test.sh ENGINE   ENGINE is chromium, firefox or webkit
+#   page_test.sh ENGINE [SHARE]   ENGINE is chromium, firefox or webkit; SHARE, such as 1/2,
+#                                 runs that share of the tests (page.test.mjs)
 #
 # The environment names the page (PAGE) and the engine's programs, empty where they were not
 # found: CHROMIUM; FIREFOX; WEBKIT_DRIVER and WEBKIT_BROWSER, with XVFB_RUN for WebKit's display.
 set -u
-engine=${1:?usage: page_test.sh ENGINE}
+engine=${1:?usage: page_test.sh ENGINE [SHARE]}
+share=${2:-1/1}
 web=$(cd "$(dirname "$0")/.." && pwd)
 skip() {
   echo "SKIPPED: $*"
@@ -34,4 +36,4 @@ case $engine in
   *) echo "page_test.sh: no engine named $engine" >&2; exit 2 ;;
 esac
 # shellcheck disable=SC2016 # expanded by the shell in the new namespace
-ENGINE=$engine exec unshare -rn sh -c 'ip link set lo up && exec "$@"' offline "$@"
+ENGINE=$engine SHARE=$share exec unshare -rn sh -c 'ip link set lo up && exec "$@"' offline "$@"
