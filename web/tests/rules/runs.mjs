@@ -21,9 +21,10 @@ export function recordedFor(numbers, names) {
   return structuredClone(answers.get(key));
 }
 
-// The answer is written to a file, not a pipe: node, which runs the WebAssembly build, leaves a
-// write to a full pipe queued, and drops it when the program exits, so that an answer read
-// slowly, as on a busy machine, would end short.
+// The answer is written to a file, not a pipe: node, which runs the WebAssembly build, drops
+// what it could not yet write to a full pipe when the program exits, so that an answer read
+// slowly, as on a busy machine, ends short, and the program still exits 0:
+//   node build/wasm/web/tests/watch_json.js --growth 1 | (sleep 2; wc -c)   # 63650 of 77302
 function askTheCpp(...args) {
   const program = process.env.WATCH_JSON;
   if (!program) throw new Error('WATCH_JSON must name the watch_json program of a build');
