@@ -58,7 +58,7 @@ test('while judging, a case\'s note says what to watch for; its lesson comes wit
   const state = session.chooseMode(startedWith(recordedFor(texts.numbers, texts.names), texts, { numbers: 'reversed', names: 'program' }), 'judge');
   const lesson = inEnglish('case.reversed.lesson');
   const asked = scene(askedAt(state, 3));
-  assert.equal(asked.caseNote, inEnglish('case.reversed.watchFor'));
+  assert.equal(asked.caseNote, inEnglish('case.reversed.watchFor'), 'while a step is asked, the note says what to watch for');
   assert.ok(!JSON.stringify(asked).includes(lesson), 'the lesson is on the page before the answers');
   const done = scene(judgedToEnd(state));
   assert.ok(done.summary.lesson.includes(lesson), 'the lesson with the results');
@@ -136,7 +136,7 @@ test('the names\' picture shows every byte of each slot and marks where strncmp 
   assert.deepEqual(slots[0].bytes.map((byte) => byte.zero), [false, false, false, true, true, true, true, true, true, true]);
   const deciding = slots.flatMap((slot) => slot.bytes.map((byte, at) => (byte.deciding ? `${slot.index}:${at}:${byte.text}` : '')))
     .filter(Boolean);
-  assert.deepEqual(deciding, ['2:3:t', '3:3:y']);
+  assert.deepEqual(deciding, ['2:3:t', '3:3:y'], 'the deciding byte of each name compared, as slot:byte:text');
   const asked = scene(askedAt(session.chooseMode(names, 'judge'), 3)).picture.names;
   assert.ok(asked.every((slot) => slot.bytes.every((byte) => !byte.deciding)), 'nothing decided while asked');
   const pastAscii = session.chooseWhich(startedWith(recordedFor('1', 'J\u00f6rg ann'), { numbers: '1', names: 'J\u00f6rg ann' }), 'names');
@@ -173,10 +173,10 @@ test('the run\'s list holds the steps shown, and "you said" on each step judged 
   const asked = scene(askedAt(judging, 4, [2]));
   assert.equal(asked.run.items.length, 4, 'the start and three steps');
   const said = (items) => items.map((item, index) => (/You said/.test(item) ? index : -1)).filter((index) => index >= 0);
-  assert.deepEqual(said(asked.run.items), [2]);
+  assert.deepEqual(said(asked.run.items), [2], 'the steps that say "You said" while step 4 is asked');
   const done = scene(judgedToEnd(judging, [2, 5]));
   assert.equal(done.run.items.length, 26);
-  assert.deepEqual(said(done.run.items), [2, 5]);
+  assert.deepEqual(said(done.run.items), [2, 5], 'the steps that say "You said" once judged');
   assert.match(seen(done.run.items[5]),
                /^Pass 1 ends with 3 exchanges, so the sort makes another pass\. You said: stop\.$/);
   assert.deepEqual(said(scene(startedWith(recorded, program)).run.items), [], 'watching');
