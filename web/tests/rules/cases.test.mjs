@@ -20,48 +20,87 @@ const comparisons = (run) => run.steps.filter((step) => step.kind === 'compariso
 const listAfter = (run, step) => run.states[step.number].list;
 const listed = (run, state) => (run.which === 'names' ? state.list.map(nameOf) : state.list);
 
-// What each case's lesson says, as a claim about its run.
+// What each case's lesson says, as a claim about its run, with the English words that the claim
+// was written for: words changed in the catalogue fail here until their claim is checked again.
 const lessons = {
-  sorted: (run) => passEnds(run).length === 1 && passEnds(run)[0].passExchanges === 0,
-  reversed: (run) => {
-    const perPass = passEnds(run).map((end) => end.passExchanges);
-    const first = comparisons(run).filter((step) => step.pass === 1);
-    return first.every((step) => step.exchanged) &&
-           perPass.every((count, pass) => count === Math.max(0, perPass[0] - pass)) &&
-           run.states.at(-1).exchanges === (run.states[0].list.length * (run.states[0].list.length - 1)) / 2 &&
-           run.states.at(-1).comparisons === run.states[0].list.length * (run.states[0].list.length - 1);
+  sorted: {
+    said: 'Already in order: the first pass finds no neighbours out of order, so it is also the last.',
+    holds: (run) => passEnds(run).length === 1 && passEnds(run)[0].passExchanges === 0,
   },
-  'smallest-last': (run) => {
-    const smallest = Math.min(...run.states[0].list);
-    const places = [run.states[0], ...passEnds(run).map((end) => run.states[end.number])]
-      .map((state) => state.list.indexOf(smallest));
-    return places.every((place, pass) => pass === 0 || place === Math.max(0, places[pass - 1] - 1)) &&
-           passEnds(run).length === run.states[0].list.length;
+  reversed: {
+    said: 'In reverse order: the first pass exchanges at every comparison, and each pass after it ' +
+      'makes one exchange fewer, since one more number stands in its place at the end; a last pass ' +
+      'finds nothing to exchange. No five numbers take more work.',
+    holds: (run) => {
+      const perPass = passEnds(run).map((end) => end.passExchanges);
+      const first = comparisons(run).filter((step) => step.pass === 1);
+      const { length } = run.states[0].list;
+      return length === 5 && first.every((step) => step.exchanged) &&
+             perPass.every((count, pass) => count === Math.max(0, perPass[0] - pass)) && perPass.at(-1) === 0 &&
+             run.states.at(-1).exchanges === (length * (length - 1)) / 2 &&
+             run.states.at(-1).comparisons === length * (length - 1);
+    },
   },
-  'largest-first': (run) => {
-    const largest = Math.max(...run.states[0].list);
-    return listAfter(run, passEnds(run)[0]).at(-1) === largest && passEnds(run).length === 2;
+  'smallest-last': {
+    said: 'The smallest at the end moves only one place a pass to the front, so the sort takes as ' +
+      'many passes as there are numbers.',
+    holds: (run) => {
+      const smallest = Math.min(...run.states[0].list);
+      const places = [run.states[0], ...passEnds(run).map((end) => run.states[end.number])]
+        .map((state) => state.list.indexOf(smallest));
+      return places.every((place, pass) => pass === 0 || place === Math.max(0, places[pass - 1] - 1)) &&
+             passEnds(run).length === run.states[0].list.length;
+    },
   },
-  equal: (run) => {
-    const end = run.tags.at(-1);
-    return run.states.at(-1).list.every((value, index, list) =>
-      index === 0 || value !== list[index - 1] || end[index - 1] < end[index]);
+  'largest-first': {
+    said: 'The largest at the front rises to the end in the very first pass; one more pass finds ' +
+      'nothing to exchange.',
+    holds: (run) => {
+      const largest = Math.max(...run.states[0].list);
+      return listAfter(run, passEnds(run)[0]).at(-1) === largest && passEnds(run).length === 2 &&
+             passEnds(run)[1].passExchanges === 0;
+    },
   },
-  'long-beginning': (run) => comparisons(run).every((step) => step.byte >= 6),
-  capitals: (run) => {
-    const sorted = listed(run, run.states.at(-1));
-    return sorted[0] === 'BOB' && sorted.at(-1) === 'bob';
+  equal: {
+    said: 'Equal numbers, marked a and b in the order they start in: equal neighbours are never ' +
+      'exchanged, so a stays before b.',
+    holds: (run) => {
+      const end = run.tags.at(-1);
+      return comparisons(run).every((step) => {
+        const [left, right] = run.states[step.number - 1].list.slice(step.left, step.left + 2);
+        return left !== right || !step.exchanged;
+      }) && run.states.at(-1).list.every((value, index, list) =>
+        index === 0 || value !== list[index - 1] || end[index - 1] < end[index]);
+    },
   },
-  'nine-bytes': (run) => comparisons(run).some((step) => {
-    const pair = listed(run, run.states[step.number - 1]).slice(step.left, step.left + 2);
-    return pair.join(' ') === 'valentina valentin' && step.byte === 8 && step.exchanged;
-  }),
+  'long-beginning': {
+    said: 'The names agree in their first six bytes or more, so strncmp decides deep in the slot.',
+    holds: (run) => comparisons(run).every((step) => step.byte >= 6),
+  },
+  capitals: {
+    said: 'The same letters in other capitals: every capital\'s byte is below every small letter\'s, ' +
+      'so BOB comes first and bob last.',
+    holds: (run) => {
+      const sorted = listed(run, run.states.at(-1));
+      return sorted[0] === 'BOB' && sorted.at(-1) === 'bob';
+    },
+  },
+  'nine-bytes': {
+    said: 'A name of nine bytes fills its slot but for the last byte, the zero that ends it; ' +
+      'valentin\'s zero comes before valentina\'s a.',
+    holds: (run) => comparisons(run).some((step) => {
+      const pair = listed(run, run.states[step.number - 1]).slice(step.left, step.left + 2);
+      return pair.join(' ') === 'valentina valentin' && step.byte === 8 && step.exchanged;
+    }),
+  },
 };
 
 for (const { id } of cases.filter((one) => one.id !== 'program')) {
   test(`the lesson of the case ${id} holds for its run`, () => {
-    assert.ok(lessons[id], `no claim is checked for the lesson of ${id}: "${inEnglish(`case.${id}.lesson`)}"`);
-    assert.ok(lessons[id](runOfCase(id)), `the run does not do what the lesson says: "${inEnglish(`case.${id}.lesson`)}"`);
+    const lesson = inEnglish(`case.${id}.lesson`);
+    assert.ok(lessons[id], `no claim is checked for the lesson of ${id}: "${lesson}"`);
+    assert.equal(lesson, lessons[id].said, `the lesson of ${id} says other words than those whose claim is checked here`);
+    assert.ok(lessons[id].holds(runOfCase(id)), `the run does not do what the lesson says: "${lesson}"`);
   });
 }
 
