@@ -15,6 +15,7 @@
 # A grep at the end of a pipe reads to the end, never -q: a reader that leaves at its first match
 # may end the writer by SIGPIPE while it still writes, and pipefail takes that for a failure.
 set -euo pipefail
+caller_dir=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source_dir=$PWD
 
@@ -60,8 +61,10 @@ sources() {
   fi
 }
 
-# A build of the release program, with the tests and the benchmarks: the check build.
+# A build of the release program, with the tests and the benchmarks: the check build. A relative
+# path is the caller's, made whole, since checks run the program from folders of their own.
 build=${BUBBLE_DEMO_BUILD:-}
+[[ -z $build || $build == /* ]] || build=$caller_dir/$build
 expected_report=$source_dir/tests/expected_report.txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -462,7 +465,7 @@ check_OracleDecodesAsBrowsers() {
 
 # Every check: each function whose name begins with check_, however it is indented or spaced.
 all_checks() {
-  sed -n 's/^[[:space:]]*check_\([^[:space:](]*\)[[:space:]]*().*/\1/p' "${BASH_SOURCE[0]}"
+  sed -n 's/^[[:space:]]*check_\([^[:space:](]*\)[[:space:]]*().*/\1/p' checks/check.sh
 }
 
 case ${1:?usage: check.sh NAME | --list} in
