@@ -157,23 +157,36 @@ export function bubbleSort(which, text) {
 
 // What the C++ recorded, with every step of one data set from step `from` on made otherwise: each
 // comparison exchanging where it left and leaving where it exchanged, each pass's end going on
-// where it stopped and stopping where it went on, strncmp deciding at another byte, a further
-// pass where the run ended, and another report. The steps before `from` stay as they were.
+// where it stopped and stopping where it went on, strncmp deciding at another byte, every list
+// with a pair exchanged and every count one more, a further pass where the run ended, and another
+// report; so that nothing the run holds from `from` on, its totals and its sorted list among them,
+// is what it was. The steps before `from` stay as they were. It is self-contained, since the
+// browser tests send its source to the page.
 export function alteredFrom(recorded, which, from) {
   const run = recorded[which];
   const steps = run.steps.map((step, index) => {
     if (index + 1 < from) return step;
+    const passEnd = 'passExchanges' in step;
     const list = structuredClone(step.list);
-    if ('passExchanges' in step) return { ...step, list, passExchanges: step.passExchanges === 0 ? 1 : 0, settledFrom: 0 };
-    [list[step.left], list[step.left + 1]] = [list[step.left + 1], list[step.left]];
+    const left = passEnd ? 0 : step.left;
+    if (list.length > 1) [list[left], list[left + 1]] = [list[left + 1], list[left]];
+    const counts = {
+      list, comparisons: step.comparisons + 1, exchanges: step.exchanges + 1, passes: step.passes + 1, settledFrom: 0,
+    };
+    if (passEnd) return { ...step, ...counts, passExchanges: step.passExchanges === 0 ? 1 : 0 };
     const byte = step.byte === undefined ? undefined : (step.byte + 1) % 10;
-    return { ...step, list, byte, exchanged: !step.exchanged, exchanges: step.exchanges + 1, settledFrom: 0 };
+    return { ...step, ...counts, byte, exchanged: !step.exchanged };
   });
   const end = steps.at(-1);
+  let { comparisons } = end;
   for (let left = 0; left + 1 < end.list.length; ++left) {
-    steps.push({ ...end, pass: end.pass + 1, left, exchanged: false, passExchanges: undefined, byte: which === 'names' ? 0 : undefined });
+    comparisons += 1;
+    steps.push({
+      ...end, pass: end.pass + 1, left, exchanged: false, passExchanges: undefined, comparisons,
+      byte: which === 'names' ? 0 : undefined,
+    });
   }
-  steps.push({ ...end, pass: end.pass + 1, passExchanges: 0 });
+  steps.push({ ...end, pass: end.pass + 1, passExchanges: 0, comparisons, passes: end.passes + 1 });
   const cleaned = steps.map((step) => Object.fromEntries(Object.entries(step).filter(([, value]) => value !== undefined)));
   return { ...recorded, [which]: { ...run, steps: cleaned }, report: `${recorded.report}altered\n` };
 }
