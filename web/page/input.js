@@ -56,10 +56,15 @@ export function keyOf({ key, code }) {
 
 // Whether the element with the focus keeps the key for itself: a text field or the list of cases
 // every key, a radio button its arrows and Space, the speed slider its arrows and the keys that
-// move it to an end or by a page, and a button Space and Enter, which press it.
+// move it to an end or by a page, a box that scrolls (a region that takes the focus) the keys
+// that scroll it, since a keyboard has no other way to its hidden part, and a button Space and
+// Enter, which press it.
 export function keptByFocus(target, key) {
   const { HTMLButtonElement, HTMLInputElement, HTMLSelectElement, HTMLTextAreaElement } = target.ownerDocument.defaultView;
   if (target instanceof HTMLSelectElement || target instanceof HTMLTextAreaElement) return true;
+  if (target.matches('[role="region"][tabindex="0"]')) {
+    return key.startsWith('Arrow') || ['Home', 'End', 'PageUp', 'PageDown', ' '].includes(key);
+  }
   if (target instanceof HTMLInputElement) {
     if (target.type === 'radio') return key.startsWith('Arrow') || key === ' ';
     if (target.type === 'range') {
@@ -139,18 +144,21 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
     keepAddress();
   }
 
-  // Sorts the texts, each data set of the case given; where they break the C++'s rules, the first
-  // bad field takes the focus with the bad part selected, and everything typed stays.
-  function sortTexts(texts, casesOfData) {
+  // Sorts the texts, each data set of the case given, and, where they are good, takes the
+  // choices that come with them (`then`) in the same transition, so that an offer to undo what
+  // the new data dropped outlasts them; where they break the C++'s rules, the first bad field
+  // takes the focus with the bad part selected, and everything typed stays.
+  function sortTexts(texts, casesOfData, then = (sorted) => sorted) {
     const recorded = recordedFor(texts);
-    apply(session.dataSorted, { recorded, texts, cases: casesOfData });
+    apply((current) => {
+      const sorted = session.dataSorted(current, { recorded, texts, cases: casesOfData });
+      return session.dataSets.some((which) => sorted.errors[which]) ? sorted : then(sorted);
+    });
     const bad = session.dataSets.find((which) => 'error' in recorded[which]);
-    if (bad) {
-      const field = fields[bad];
-      field.focus();
-      field.setSelectionRange(utf16Index(field.value, recorded[bad].from), utf16Index(field.value, recorded[bad].to));
-    }
-    return !bad;
+    if (!bad) return;
+    const field = fields[bad];
+    field.focus();
+    field.setSelectionRange(utf16Index(field.value, recorded[bad].from), utf16Index(field.value, recorded[bad].to));
   }
 
   // A link's data go into the fields and through the C++'s reader as typed data do; only good data
@@ -161,7 +169,7 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
     if (Object.keys(choices).length === 0) return;
     const { texts, casesOfData, which } = textsOfChoices(choices, typed(), state.cases, cases);
     for (const [dataSet, field] of Object.entries(fields)) field.value = texts[dataSet];
-    if (sortTexts(texts, casesOfData)) apply(session.followedLink, { ...choices, which });
+    sortTexts(texts, casesOfData, (sorted) => session.followedLink(sorted, { ...choices, which }));
   }
 
   const caseList = byId('case');

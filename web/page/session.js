@@ -72,29 +72,39 @@ function answersGiven(state) {
 }
 
 // `changed`, with a way back to `before` where it drops answers that `before` holds: a stray key or
-// click loses no work that one more cannot bring back.
+// click loses no work that one more cannot bring back. New data that drop nothing more, as the
+// next case of the list does under a held arrow key, keep the way back that data before them
+// made, so that the answers are never more than one undo away.
 function keepingUndo(before, changed, reason) {
   const dropped = answersGiven(before) - answersGiven(changed);
-  return dropped > 0 ? { ...changed, undo: { before, dropped, reason } } : changed;
+  if (dropped > 0) return { ...changed, undo: { before, dropped, reason } };
+  if (reason === 'data' && before.undo?.reason === 'data') return { ...changed, undo: { ...before.undo } };
+  return changed;
 }
 
 // What the C++ recorded for the texts of the two fields, and the case of each data set
 // (cases.js). Bad data leave the runs on show and say what is wrong; the same data as those on
-// show, however written, keep every run where it is; new data start every run anew.
+// show, however written, keep their run where it is; new data start their own run anew.
 export function dataSorted(state, { recorded, texts, cases }) {
   const errors = Object.fromEntries(dataSets.map((which) => {
     const run = recorded[which];
     return [which, 'error' in run ? run : null];
   }));
   if (dataSets.some((which) => errors[which])) return { ...state, errors };
-  const same = dataSets.every((which) =>
-    JSON.stringify(recorded[which].start) === JSON.stringify(state.runs[which].states[0].list));
-  if (same) {
+  const renewed = dataSets.filter((which) =>
+    JSON.stringify(recorded[which].start) !== JSON.stringify(state.runs[which].states[0].list));
+  if (renewed.length === 0) {
     const unchanged = dataSets.every((which) =>
       texts[which] === state.texts[which] && cases[which] === state.cases[which] && !state.errors[which]);
     return unchanged ? state : { ...state, texts, errors, cases };
   }
-  return keepingUndo(state, { ...state, ...withRuns(recorded, texts), errors, cases, undo: null }, 'data');
+  const fresh = withRuns(recorded, texts);
+  const kept = (part) => Object.fromEntries(dataSets.map((which) =>
+    [which, renewed.includes(which) ? fresh[part][which] : state[part][which]]));
+  return keepingUndo(state, {
+    ...state, ...fresh, runs: kept('runs'), judging: kept('judging'),
+    watch: renewed.includes(state.which) ? fresh.watch : state.watch, errors, cases, undo: null,
+  }, 'data');
 }
 
 export function chooseWhich(state, which) {
@@ -209,6 +219,8 @@ export function undo(state) {
 // back old data over new.
 export function after(state, transition, ...values) {
   const given = transition(state, ...values);
+  // A transition that makes or keeps an offer gives an offer of its own; one that leaves the
+  // offer as it found it is something else that the learner did.
   if (given === state || transition === undo || given.undo !== state.undo || state.undo === null) return given;
   return { ...given, undo: null };
 }
@@ -264,7 +276,8 @@ export function followedLink(state, { which, mode, seed }) {
 }
 
 // How the link to the page was handed over: 'copied' to the clipboard, or 'selected' in its field
-// for the learner to copy.
-export function linkOffered(state, how) {
-  return { ...state, linkOffered: how };
+// for the learner to copy; `link` is the link handed over, which the page says only while it is
+// the link to the page as it stands.
+export function linkOffered(state, how, link) {
+  return { ...state, linkOffered: { how, link } };
 }

@@ -223,12 +223,12 @@ async function passEnds() {
   }
 }
 
-// Chooses the names by keyboard, and leaves the focus on the loop's code, from where the keys of
-// either mode work.
+// Chooses the names by keyboard, and leaves the focus on a button of the steps, from where the keys
+// of either mode but Space and Enter work.
 async function chooseNames() {
   await tabTo('input[name="which"][value="numbers"]');
   await press('ArrowRight');
-  await tabTo('pre:has(#code)');
+  await tabTo('#first');
 }
 
 // Chooses the judging by keyboard, from the radio buttons of the mode.
@@ -777,7 +777,8 @@ const keysByFocus = [
     why: 'End goes to the end from a radio button' },
   { focus: '#speed', key: 'ArrowRight', step: '0 of 25', why: 'the slider keeps its arrows' },
   { focus: '#numbers', key: 'End', step: '0 of 25', why: 'a text field keeps every key' },
-  { focus: 'pre:has(#code)', key: 'ArrowRight', step: '1 of 25', why: 'the arrows step from the code' },
+  { focus: 'pre:has(#code)', key: 'ArrowRight', step: '0 of 25', why: 'the code, a box that scrolls, keeps its arrows' },
+  { focus: '#report', key: 'End', step: '0 of 25', why: 'the report, a box that scrolls, keeps End' },
 ];
 
 for (const { focus, key, step, why } of keysByFocus) {
@@ -827,6 +828,9 @@ pageTest('no stray key loses the learner\'s work: Start again by Home is undone 
   await judgeByKeyboard();
   await judgeSteps(['e', 'l', 'e']);
   await tabTo('pre:has(#code)');
+  await press('Home');
+  assert.match(await page.$eval('#tally', (tally) => tally.textContent), /^Right so far: 3 of 3/, 'Home scrolls the code');
+  await tabTo('#judge-again');
   await press('Home');
   assert.match(await page.$eval('#tally', (tally) => tally.textContent), /^Right so far: 0 of 0/);
   assert.equal(await page.$eval('#undo-offer-text', (offer) => offer.textContent), 'Started again: 3 answers dropped.');

@@ -120,7 +120,7 @@ test('the offer to undo lasts until the learner does anything else', () => {
   assert.equal(nothing, again, 'what changes nothing leaves the offer');
 });
 
-test('new data start every run anew and keep a way back; the same data change nothing', () => {
+test('new data start their own run anew and keep a way back; the same data change nothing', () => {
   const before = judged(judging(), 3);
   const texts = { ...program, numbers: '5 4 3 2 1' };
   const same = session.dataSorted(before, { recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } });
@@ -134,6 +134,26 @@ test('new data start every run anew and keep a way back; the same data change no
   assert.deepEqual(changed.runs.numbers.states[0].list, [5, 4, 3, 2, 1]);
   assert.deepEqual([changed.undo.dropped, changed.undo.reason, changed.cases.numbers], [3, 'data', 'reversed']);
   assert.equal(session.undo(changed), before);
+});
+
+test('new data of one data set keep the answers given about the other', () => {
+  const namesJudged = judged(session.chooseWhich(judging(), 'names'), 3);
+  const texts = { ...program, numbers: '5 4 3 2 1' };
+  const changed = session.dataSorted(namesJudged, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'reversed', names: 'program' } });
+  assert.equal(changed.judging.names, namesJudged.judging.names, 'the names\' answers stay');
+  assert.equal(changed.runs.names, namesJudged.runs.names, 'the names\' run stays');
+  assert.deepEqual(changed.runs.numbers.states[0].list, [5, 4, 3, 2, 1]);
+  assert.equal(changed.undo, null, 'nothing dropped, nothing to undo');
+});
+
+test('new data one after another, as a held arrow key on the list of cases gives, keep the way back to the answers', () => {
+  const before = judged(judging(), 3);
+  const change = (state, numbers) => session.after(state, session.dataSorted, {
+    recorded: recordedFor(numbers, program.names), texts: { ...program, numbers }, cases: { numbers: 'own', names: 'program' },
+  });
+  const twice = change(change(before, '1 2 3 4 5'), '5 4 3 2 1');
+  assert.deepEqual([twice.undo?.dropped, twice.undo?.reason], [3, 'data'], 'the offer after the second data');
+  assert.equal(session.undo(twice), before, 'undo brings back the answers that the first data dropped');
 });
 
 test('bad data keep the runs on show and say what is wrong, until they are mended', () => {
