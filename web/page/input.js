@@ -204,9 +204,8 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
     if (!chosen) return;
     const texts = textsOf(chosen, typed());
     for (const [which, field] of Object.entries(fields)) field.value = texts[which];
-    if (sortTexts(texts, casesWithChosen(chosen, state.cases)) && dataSetOf(chosen)) {
-      apply(session.chooseWhich, dataSetOf(chosen));
-    }
+    const which = dataSetOf(chosen);
+    sortTexts(texts, casesWithChosen(chosen, state.cases), (sorted) => (which ? session.chooseWhich(sorted, which) : sorted));
   });
   for (const radio of document.querySelectorAll('input[name="which"]')) {
     radio.addEventListener('change', () => apply(session.chooseWhich, radio.value));
@@ -235,11 +234,12 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
   // The clipboard, where the browser lets the page write to it; or else the link, selected in a
   // field of its own, for the learner to copy.
   byId('copy-link').addEventListener('click', async () => {
+    const link = linkOf(state);
     try {
-      await navigator.clipboard.writeText(linkOf(state));
-      apply(session.linkOffered, 'copied');
+      await navigator.clipboard.writeText(link);
+      apply(session.linkOffered, 'copied', link);
     } catch {
-      apply(session.linkOffered, 'selected');
+      apply(session.linkOffered, 'selected', link);
       byId('link-text').focus();
       byId('link-text').select();
     }

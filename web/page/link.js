@@ -24,6 +24,8 @@ export function linkOf(state) {
 // What a fragment chooses: each data set's text as it stands, and the data set, the mode, the case
 // and the seed where it names one that the page has.
 export function choicesOf(fragment) {
+  // A fragment that gives no value, such as #names, the id of a part of the page, is the browser's.
+  if (!fragment.includes('=')) return {};
   const params = new URLSearchParams(fragment.replace(/^#/, ''));
   const choices = {};
   for (const which of dataSets) {

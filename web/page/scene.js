@@ -329,10 +329,14 @@ export function sceneOf(state, words) {
       title: words.say(`worksheet.title.${run.which}`),
       sheet: !inJudging || done ? worksheetOf(run, words) : null,
     },
-    link: {
-      href: linkOf(state),
-      offered: state.linkOffered === null ? '' : words.say(`link.${state.linkOffered}`),
-      selected: state.linkOffered === 'selected',
-    },
+    link: linkSceneOf(state, words),
   };
+}
+
+// The link to the page as it stands, and how it was handed over, said only while it is the one
+// handed over: a teacher who copies it and then changes the data must copy again.
+function linkSceneOf(state, words) {
+  const href = linkOf(state);
+  const how = state.linkOffered?.link === href ? state.linkOffered.how : null;
+  return { href, offered: how ? words.say(`link.${how}`) : '', selected: how === 'selected' };
 }

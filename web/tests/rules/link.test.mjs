@@ -92,8 +92,23 @@ test('unknown keys, and values that name nothing the page has, are ignored', () 
                    'an unknown key, or a key given twice');
   assert.deepEqual(choicesOf('#which=letters&mode=race&seed=-1&seed2=3'), {}, 'values that name nothing');
   assert.deepEqual(choicesOf(''), {}, 'no fragment');
+  for (const part of ['#names', '#numbers', '#growth']) {
+    assert.deepEqual(choicesOf(part), {}, `${part}, a part of the page, chooses nothing`);
+  }
+  assert.deepEqual(choicesOf('#names='), { names: '' }, 'names given empty are data, which the reader refuses');
   assert.deepEqual(choicesOf('numbers=5'), { numbers: '5' }, 'without its #');
   assert.deepEqual(chosen(followed(opened(), '#colour=red')), chosen(opened()), 'a link of unknown keys changes nothing');
+});
+
+test('the page says a link was handed over only while it is the link to the page as it stands', () => {
+  const state = opened();
+  const copied = session.linkOffered(state, 'copied', linkOf(state));
+  assert.equal(sceneOf(copied, english).link.offered, english.say('link.copied'));
+  const texts = { ...program, numbers: '5 4 3 2 1' };
+  const changed = session.dataSorted(copied, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'own', names: 'program' } });
+  assert.equal(sceneOf(changed, english).link.offered, '', 'new data, the link copied before is not theirs');
+  const selected = session.linkOffered(state, 'selected', linkOf(state));
+  assert.equal(sceneOf(session.chooseMode(selected, 'judge'), english).link.selected, false, 'judging, the field of the old link goes');
 });
 
 test('a link that names a case takes its data; data that are not the case\'s are the learner\'s own', () => {
