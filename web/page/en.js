@@ -225,7 +225,7 @@ export default {
   'count.comparisons': { one: '{count} comparison', other: '{count} comparisons' },
   'count.passes': { one: '{count} pass', other: '{count} passes' },
   'growth.heading': 'How the work grows',
-  'growth.intro': 'The steps above sort at most twelve items, too few to see why a bubble sort is ' +
+  'growth.intro': 'The steps above sort at most {most} items, too few to see why a bubble sort is ' +
     'slow. Here the same C++ sort sorts lists of every length from 1 to {longest}: already ' +
     'sorted, in reverse order, and shuffled. It only counts its work, and records no step.',
   'growth.question': 'Before you see the figures: how many comparisons do you expect the sort to ' +
@@ -239,7 +239,7 @@ export default {
     'reverse order take {shortWork}, {long} take {longWork}, {times} times as many.',
   'growth.note.bounds': 'Every pass walks the whole list, so no list of n numbers takes fewer ' +
     'comparisons than a sorted one, n \u2212 1 in a single pass, nor more than a reversed one, ' +
-    'n\u00b7(n \u2212 1) in n passes: the two dashed lines, which the sorted and the reversed ' +
+    'n\u00b7(n \u2212 1) in n passes: the two dotted lines, which the sorted and the reversed ' +
     'lists meet at every length.',
   'growth.note.shuffled': 'Shuffled numbers fall between the two lines, nearer the top: {length} ' +
     'numbers shuffled with seed {seed} took {comparisons} in {passes}, and {exchanges}, one for ' +

@@ -258,7 +258,7 @@ export default {
   },
   'count.passes': { one: '{count} pasada', many: '{count} de pasadas', other: '{count} pasadas' },
   'growth.heading': 'Cómo crece el trabajo',
-  'growth.intro': 'Los pasos de arriba ordenan como máximo doce elementos, demasiado pocos para ver ' +
+  'growth.intro': 'Los pasos de arriba ordenan como máximo {most} elementos, demasiado pocos para ver ' +
     'por qué el ordenamiento de burbuja es lento. Aquí la misma rutina en C++ ordena listas de todas ' +
     'las longitudes, de 1 a {longest}: ya en orden, en orden inverso y en orden aleatorio. Solo ' +
     'cuenta su trabajo y no registra ningún paso.',
@@ -274,7 +274,7 @@ export default {
     'veces esa cantidad.',
   'growth.note.bounds': 'Cada pasada recorre la lista entera, así que ninguna lista de n números ' +
     'necesita menos comparaciones que una ya ordenada, n \u2212 1 en una sola pasada, ni más que una ' +
-    'en orden inverso, n\u00b7(n \u2212 1) en n pasadas: son las dos líneas discontinuas, que las ' +
+    'en orden inverso, n\u00b7(n \u2212 1) en n pasadas: son las dos líneas punteadas, que las ' +
     'listas ya ordenadas y las invertidas tocan en todas las longitudes.',
   'growth.note.shuffled': 'Los números en orden aleatorio quedan entre las dos líneas, más cerca de ' +
     'la de arriba: {length} números mezclados con la semilla {seed} necesitaron {comparisons} en ' +

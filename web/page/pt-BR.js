@@ -256,7 +256,7 @@ export default {
   },
   'count.passes': { one: '{count} passada', many: '{count} de passadas', other: '{count} passadas' },
   'growth.heading': 'Como o trabalho cresce',
-  'growth.intro': 'Os passos acima ordenam no máximo doze itens, poucos demais para ver por que a ' +
+  'growth.intro': 'Os passos acima ordenam no máximo {most} itens, poucos demais para ver por que a ' +
     'ordenação por bolha é lenta. Aqui, a mesma rotina em C++ ordena listas de todos os tamanhos, de ' +
     '1 a {longest}: já em ordem, em ordem inversa e em ordem aleatória. Ela só conta o próprio ' +
     'trabalho e não registra nenhum passo.',
@@ -271,7 +271,7 @@ export default {
     'em ordem inversa levam {shortWork}, e {long} levam {longWork}: {times} vezes essa quantidade.',
   'growth.note.bounds': 'Cada passada percorre a lista inteira, então nenhuma lista de n números ' +
     'precisa de menos comparações que uma já ordenada, n \u2212 1 numa única passada, nem de mais ' +
-    'que uma em ordem inversa, n\u00b7(n \u2212 1) em n passadas: são as duas linhas tracejadas, ' +
+    'que uma em ordem inversa, n\u00b7(n \u2212 1) em n passadas: são as duas linhas pontilhadas, ' +
     'que as listas já ordenadas e as invertidas tocam em todos os tamanhos.',
   'growth.note.shuffled': 'Os números em ordem aleatória ficam entre as duas linhas, mais perto da de ' +
     'cima: {length} números embaralhados com a semente {seed} precisaram de {comparisons} em ' +

@@ -165,8 +165,8 @@ function ruleSaid(which, rules, words) {
 
 // What the learner is asked about the growth, and, once they have answered or chosen to see, the
 // run's figure beside their guess, what to notice, the plots and their table.
-function growthSceneOf(growth, words) {
-  const intro = words.say('growth.intro', { longest });
+function growthSceneOf(growth, rules, words) {
+  const intro = words.say('growth.intro', { longest, most: rules.mostItems });
   const question = words.say('growth.question', { length: asked.length });
   const seed = {
     value: String(growth.seed),
@@ -220,14 +220,14 @@ function growthSceneOf(growth, words) {
   return { intro, question, guess: growth.guess, seed, figures: { verdict, notes, plots, table } };
 }
 
-// The growth's scene changes only with the growth: each state's growth is drawn once, however many
-// steps are taken meanwhile.
+// The growth's scene changes only with the growth (the rules are the C++'s, the same for every
+// state): each state's growth is drawn once, however many steps are taken meanwhile.
 const growthScenes = new WeakMap();
 
-function growthSceneOnce(growth, words) {
+function growthSceneOnce(growth, rules, words) {
   if (!growthScenes.has(growth)) growthScenes.set(growth, new Map());
   const byWords = growthScenes.get(growth);
-  if (!byWords.has(words)) byWords.set(words, growthSceneOf(growth, words));
+  if (!byWords.has(words)) byWords.set(words, growthSceneOf(growth, rules, words));
   return byWords.get(words);
 }
 
@@ -324,7 +324,7 @@ export function sceneOf(state, words) {
       current: shown,
     },
     report: reportReady ? state.report : null,
-    growth: growthSceneOnce(state.growth, words),
+    growth: growthSceneOnce(state.growth, state.rules, words),
     worksheet: {
       title: words.say(`worksheet.title.${run.which}`),
       sheet: !inJudging || done ? worksheetOf(run, words) : null,

@@ -197,7 +197,7 @@ export default {
   'count.comparisons': { other: '{count} 次比较' },
   'count.passes': { other: '{count} 趟' },
   'growth.heading': '工作量如何增长',
-  'growth.intro': '上面的演示最多只排序十二个元素，太少了，看不出冒泡排序为什么慢。' +
+  'growth.intro': '上面的演示最多只排序 {most} 个元素，太少了，看不出冒泡排序为什么慢。' +
     '这里由同一个 C++ 排序函数对长度从 1 到 {longest} 的每一种列表排序：已排好序的、' +
     '逆序排列的和随机打乱的。它只统计自己的工作量，不记录任何步骤。',
   'growth.question': '看结果之前先想一想：对 {length} 个逆序排列的数字，你预计排序要进行多少次比较？',
@@ -209,7 +209,7 @@ export default {
     '{shortWork}，{long} 个需要 {longWork}，是前者的 {times} 倍。',
   'growth.note.bounds': '每一趟都要走遍整个列表，所以 n 个数字的列表，比较次数不会少于已排好序的' +
     '列表（只需一趟，n \u2212 1 次），也不会多于逆序排列的列表（n 趟，共 n\u00b7(n \u2212 1) 次）：' +
-    '这就是图中的两条虚线，已排好序和逆序排列的列表在每个长度上都正好落在线上。',
+    '这就是图中的两条点线，已排好序和逆序排列的列表在每个长度上都正好落在线上。',
   'growth.note.shuffled': '随机打乱的数字落在两条线之间，更靠近上面那条：用种子 {seed} 打乱的 ' +
     '{length} 个数字，在 {passes}中进行了 {comparisons}，{exchanges}，' +
     '原本顺序不对的每一对数字各交换一次。',

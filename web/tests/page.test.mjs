@@ -223,12 +223,12 @@ async function passEnds() {
   }
 }
 
-// Chooses the names by keyboard, and leaves the focus on a button of the steps, from where the keys
-// of either mode but Space and Enter work.
+// Chooses the names by keyboard, and leaves the focus on the sound's button, which both modes show,
+// from where every key of either mode but Space and Enter works.
 async function chooseNames() {
   await tabTo('input[name="which"][value="numbers"]');
   await press('ArrowRight');
-  await tabTo('#first');
+  await tabTo('#sound');
 }
 
 // Chooses the judging by keyboard, from the radio buttons of the mode.

@@ -115,6 +115,8 @@ test('before the figures are asked for, no figure of the run is in the scene; th
   const start = session.guessGrowth(session.firstState({ recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } }), '50');
   const before = sceneOf(start, english).growth;
   assert.equal(before.figures, null);
+  assert.match(seen(before.intro), new RegExp(`^The steps above sort at most ${start.rules.mostItems} items, .* from 1 to 100:`),
+               'the intro names the most items that the C++ watches, and the longest list measured');
   assert.ok(!/\b90\b/.test(JSON.stringify(before)), 'the comparisons of ten reversed numbers, before the guess');
   assert.equal(seen(sceneOf(measuredWith(1, '50'), english).growth.figures.verdict),
                'You expected 50 comparisons; the sort made 90 comparisons on 10 numbers in reverse order: ' +
