@@ -28,3 +28,18 @@ preset_packages() {
   awk -F'|' 'NF > 2 { print $(NF - 1) }' <<<"$rows" | tr -d '`' | tr -s ' ' '\n' | sed '/^$/d' |
     sort -u
 }
+
+# passed_every_test LOG: the CTest run that LOG holds passed every test and skipped none, since a
+# skipped test shows nothing of what it guards; names those that did not run, if any.
+passed_every_test() {
+  if ! grep -E '^100% tests passed, 0 tests failed' "$1" >/dev/null; then
+    tail -n 50 "$1"
+    echo "the build's tests did not all pass"
+    return 1
+  fi
+  if grep -Fx 'The following tests did not run:' "$1" >/dev/null; then
+    grep -E '^[[:space:]]+[0-9]+ - .+ \([A-Za-z]+\)$' "$1" || true
+    echo "the build's tests passed only because some did not run"
+    return 1
+  fi
+}
