@@ -920,14 +920,17 @@ for (const setting of textSettings) {
 }
 
 // What the page tells only on hover: an element's title, or a style rule, at any depth of @media
-// and the other grouping rules, that shows or hides something on :hover.
+// and the other grouping rules, that does more on :hover than mark the control hovered, with its
+// background, border, outline, shadow, underline or pointer: a colour, a size or a place may show
+// or hide a word as well as `display` can.
 function toldOnHover() {
   return page.evaluate(() => {
     const told = [...document.querySelectorAll('[title]')].map((element) => element.outerHTML);
+    const marks = /^(background(-[a-z]+)*|border(-[a-z]+)*|outline(-[a-z]+)*|box-shadow|text-decoration(-[a-z]+)*|cursor)$/;
     const read = (rules) => {
       for (const rule of rules) {
         if (rule.cssRules) read(rule.cssRules);
-        if (rule.selectorText?.includes(':hover') && /content|display|visibility|opacity/.test(rule.style.cssText)) {
+        if (rule.selectorText?.includes(':hover') && [...rule.style].some((property) => !marks.test(property))) {
           told.push(rule.cssText);
         }
       }
@@ -945,6 +948,12 @@ pageTest('nothing is told only on hover', async () => {
     document.head.append(style);
   });
   assert.equal((await toldOnHover()).length, 1, 'a hover rule two groups deep is found');
+  await page.evaluate(() => {
+    const style = document.createElement('style');
+    style.textContent = '#sentence { color: transparent; } main:hover #sentence { color: inherit; }';
+    document.head.append(style);
+  });
+  assert.equal((await toldOnHover()).length, 2, 'a hover rule that shows a word by its colour is found');
 });
 
 pageTest('every control works by tap at 320 px', ['touch'], async () => {
