@@ -147,7 +147,7 @@ export function painterOf(document) {
   }));
   const lines = code.textContent.replace(/\n$/, '').split('\n').map((text) => elementOf(document, 'span', 'line', text));
   code.replaceChildren(...lines);
-  const judgeButtons = [...byId('answers').querySelectorAll('button')];
+  const judgingButtons = [...byId('answers').querySelectorAll('button')];
   let painted = null;
 
   function paintData(scene) {
@@ -185,7 +185,7 @@ export function painterOf(document) {
     volume.value = String(Math.round(scene.sound.volume * 100));
     volume.setAttribute('aria-valuetext', scene.sound.said);
     byId('answers').hidden = scene.judgeButtons.hidden;
-    for (const button of judgeButtons) button.hidden = !scene.judgeButtons.visible.includes(button.id);
+    for (const button of judgingButtons) button.hidden = !scene.judgeButtons.visible.includes(button.id);
     byId('undo-offer').hidden = scene.undoOffer === '';
     byId('undo-offer-text').textContent = scene.undoOffer;
   }

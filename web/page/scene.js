@@ -271,7 +271,7 @@ export function sceneOf(state, words) {
     sentence = verdictOf(run, judging.answers.at(-1), judging.answers, words);
   } else sentence = words.say(sentenceOf(run, shown));
 
-  const judgeButtons = [
+  const shownButtons = [
     ...(asking ? choicesFor(askedStep).map((choice) => answerButtons[choice]) : []),
     ...(inJudging && !asking && !done ? ['next-step'] : []),
     ...(opened !== null ? ['back-to-results'] : []),
@@ -302,9 +302,9 @@ export function sceneOf(state, words) {
     },
     speed: { value: state.speed, said: words.say('speed.said', { count: state.speed }) },
     sound: { on: state.sound.on, volume: state.sound.volume, said: words.say(percent(state.sound.volume)) },
-    judgeButtons: { hidden: !inJudging, visible: judgeButtons },
+    judgeButtons: { hidden: !inJudging, visible: shownButtons },
     // Where the focus goes when the control that had it goes.
-    focusFallback: inJudging ? judgeButtons[0] : 'forward',
+    focusFallback: inJudging ? shownButtons[0] : 'forward',
     undoOffer: state.undo ? words.say(state.undo.reason === 'data' ? 'undo.offer.data' : 'undo.offer',
                                       { count: state.undo.dropped }) : '',
     sentence,

@@ -2,10 +2,12 @@
 // a fragment's bad data are refused as the fields refuse them; nothing but the page's keys is read.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { choicesOf, fragmentOf, linkOf, textsOfChoices } from '../../page/link.js';
 import { sceneOf } from '../../page/scene.js';
 import * as session from '../../page/session.js';
-import { cases, english, program, recordedFor } from './runs.mjs';
+import { cases, english, program, recordedFor, source } from './runs.mjs';
 
 const page = 'file:///home/teacher/bubble-demo.html';
 
@@ -120,4 +122,11 @@ test('a link that names a case takes its data; data that are not the case\'s are
   const other = followed(opened(), '#case=reversed&numbers=1+2');
   assert.deepEqual([other.texts.numbers, other.cases.numbers], ['1 2', 'own']);
   assert.equal(followed(opened(), '#case=nonsense').cases.numbers, 'program', 'a case the page does not offer');
+});
+
+test('the README\'s keys of a link name each case that the page offers, and the learner\'s own', () => {
+  const readme = readFileSync(join(source, 'README.md'), 'utf8').replace(/\s+/g, ' ');
+  const named = readme.match(/`case` \(([^)]*)\)/)?.[1] ?? '';
+  assert.deepEqual([...named.matchAll(/`([^`]+)`/g)].map(([, id]) => id), [...cases.map((one) => one.id), 'own'],
+                   'the cases that the README names as a link\'s `case`');
 });

@@ -101,6 +101,7 @@ test('start again drops the answers, says how many, and undo brings them back', 
   assert.deepEqual(session.judgingShown(again).answers, []);
   assert.deepEqual([again.undo.dropped, again.undo.reason], [7, 'again']);
   assert.equal(session.undo(again), before, 'undo gives the very state before');
+  assert.equal(session.startAgain(judged(judging(), 1)).undo?.dropped, 1, 'a single answer is offered back too');
   const fresh = judging();
   assert.equal(session.startAgain(fresh), fresh, 'nothing answered, nothing to start again');
   assert.equal(session.undo(session.answer(again, 'exchange')).undo, null, 'an answer ends the offer to undo');
