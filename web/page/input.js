@@ -56,14 +56,17 @@ export function keyOf({ key, code }) {
 
 // Whether the element with the focus keeps the key for itself: a text field or the list of cases
 // every key, a radio button its arrows and Space, the speed slider its arrows and the keys that
-// move it to an end or by a page, a box that scrolls (a region that takes the focus) the keys
-// that scroll it, since a keyboard has no other way to its hidden part, and a button Space and
-// Enter, which press it.
+// move it to an end or by a page, a box wider or taller than its place (a region that takes the
+// focus) the keys that scroll it that way, since a keyboard has no other way to its hidden part,
+// and a button or the summary of a part that opens Space and Enter, which press it.
 export function keptByFocus(target, key) {
   const { HTMLButtonElement, HTMLInputElement, HTMLSelectElement, HTMLTextAreaElement } = target.ownerDocument.defaultView;
   if (target instanceof HTMLSelectElement || target instanceof HTMLTextAreaElement) return true;
   if (target.matches('[role="region"][tabindex="0"]')) {
-    return key.startsWith('Arrow') || ['Home', 'End', 'PageUp', 'PageDown', ' '].includes(key);
+    const across = target.scrollWidth > target.clientWidth && ['ArrowLeft', 'ArrowRight'].includes(key);
+    const down = target.scrollHeight > target.clientHeight &&
+      ['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End', ' '].includes(key);
+    return across || down;
   }
   if (target instanceof HTMLInputElement) {
     if (target.type === 'radio') return key.startsWith('Arrow') || key === ' ';
@@ -72,7 +75,7 @@ export function keptByFocus(target, key) {
     }
     return true;
   }
-  return target instanceof HTMLButtonElement && (key === ' ' || key === 'Enter');
+  return (target instanceof HTMLButtonElement || target.localName === 'summary') && (key === ' ' || key === 'Enter');
 }
 
 // The index in `text` (UTF-16, as the browser counts) of its UTF-8 byte `byte`, as C++ counts.
@@ -146,12 +149,13 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
 
   // Sorts the texts, each data set of the case given, and, where they are good, takes the
   // choices that come with them (`then`) in the same transition, so that an offer to undo what
-  // the new data dropped outlasts them; where they break the C++'s rules, the first bad field
-  // takes the focus with the bad part selected, and everything typed stays.
-  function sortTexts(texts, casesOfData, then = (sorted) => sorted) {
+  // the new data dropped outlasts them; `fromList` where a case chosen from the list brought
+  // them. Where they break the C++'s rules, the first bad field takes the focus with the bad part
+  // selected, and everything typed stays.
+  function sortTexts(texts, casesOfData, then = (sorted) => sorted, fromList = false) {
     const recorded = recordedFor(texts);
     apply((current) => {
-      const sorted = session.dataSorted(current, { recorded, texts, cases: casesOfData });
+      const sorted = session.dataSorted(current, { recorded, texts, cases: casesOfData, fromList });
       return session.dataSets.some((which) => sorted.errors[which]) ? sorted : then(sorted);
     });
     const bad = session.dataSets.find((which) => 'error' in recorded[which]);
@@ -205,7 +209,7 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
     const texts = textsOf(chosen, typed());
     for (const [which, field] of Object.entries(fields)) field.value = texts[which];
     const which = dataSetOf(chosen);
-    sortTexts(texts, casesWithChosen(chosen, state.cases), (sorted) => (which ? session.chooseWhich(sorted, which) : sorted));
+    sortTexts(texts, casesWithChosen(chosen, state.cases), (sorted) => (which ? session.chooseWhich(sorted, which) : sorted), true);
   });
   for (const radio of document.querySelectorAll('input[name="which"]')) {
     radio.addEventListener('change', () => apply(session.chooseWhich, radio.value));

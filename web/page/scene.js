@@ -305,7 +305,7 @@ export function sceneOf(state, words) {
     judgeButtons: { hidden: !inJudging, visible: shownButtons },
     // Where the focus goes when the control that had it goes.
     focusFallback: inJudging ? shownButtons[0] : 'forward',
-    undoOffer: state.undo ? words.say(state.undo.reason === 'data' ? 'undo.offer.data' : 'undo.offer',
+    undoOffer: state.undo ? words.say(state.undo.reason === 'again' ? 'undo.offer' : 'undo.offer.data',
                                       { count: state.undo.dropped }) : '',
     sentence,
     tally: inJudging ? words.say('tally.line', talliesOf(judging.answers, words)) : '',

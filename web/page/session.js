@@ -72,20 +72,21 @@ function answersGiven(state) {
 }
 
 // `changed`, with a way back to `before` where it drops answers that `before` holds: a stray key or
-// click loses no work that one more cannot bring back. New data that drop nothing more, as the
-// next case of the list does under a held arrow key, keep the way back that data before them
-// made, so that the answers are never more than one undo away.
+// click loses no work that one more cannot bring back. Cases chosen one after another from the
+// list, as a held arrow key chooses them, make one offer, back to before the first of them, so
+// that the answers are never more than one undo away; anything else ends the offer (after).
 function keepingUndo(before, changed, reason) {
   const dropped = answersGiven(before) - answersGiven(changed);
-  if (dropped > 0) return { ...changed, undo: { before, dropped, reason } };
-  if (reason === 'data' && before.undo?.reason === 'data') return { ...changed, undo: { ...before.undo } };
-  return changed;
+  const standing = reason === 'case' && before.undo?.reason === 'case' ? before.undo : null;
+  if (standing) return { ...changed, undo: { ...standing, dropped: standing.dropped + dropped } };
+  return dropped > 0 ? { ...changed, undo: { before, dropped, reason } } : changed;
 }
 
 // What the C++ recorded for the texts of the two fields, and the case of each data set
-// (cases.js). Bad data leave the runs on show and say what is wrong; the same data as those on
-// show, however written, keep their run where it is; new data start their own run anew.
-export function dataSorted(state, { recorded, texts, cases }) {
+// (cases.js); `fromList` says that a case chosen from the list brought them. Bad data leave the
+// runs on show and say what is wrong; the same data as those on show, however written, keep their
+// run where it is; new data start their own run anew.
+export function dataSorted(state, { recorded, texts, cases, fromList = false }) {
   const errors = Object.fromEntries(dataSets.map((which) => {
     const run = recorded[which];
     return [which, 'error' in run ? run : null];
@@ -104,7 +105,7 @@ export function dataSorted(state, { recorded, texts, cases }) {
   return keepingUndo(state, {
     ...state, ...fresh, runs: kept('runs'), judging: kept('judging'),
     watch: renewed.includes(state.which) ? fresh.watch : state.watch, errors, cases, undo: null,
-  }, 'data');
+  }, fromList ? 'case' : 'data');
 }
 
 export function chooseWhich(state, which) {

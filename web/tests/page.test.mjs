@@ -777,15 +777,20 @@ const keysByFocus = [
     why: 'End goes to the end from a radio button' },
   { focus: '#speed', key: 'ArrowRight', step: '0 of 25', why: 'the slider keeps its arrows' },
   { focus: '#numbers', key: 'End', step: '0 of 25', why: 'a text field keeps every key' },
-  { focus: 'pre:has(#code)', key: 'ArrowRight', step: '0 of 25', why: 'the code, a box that scrolls, keeps its arrows' },
-  { focus: '#report', key: 'End', step: '0 of 25', why: 'the report, a box that scrolls, keeps End' },
+  { width: 320, focus: 'pre:has(#code)', key: 'ArrowRight', step: '0 of 25', scrolls: true,
+    why: 'the code, wider than a narrow window, keeps its arrows, which scroll it' },
+  { focus: '#report', key: 'End', step: '25 of 25', why: 'the report, with nothing hidden to scroll to, keeps no key' },
+  { figures: true, focus: '#growth summary', key: ' ', step: '0 of 25', why: 'the summary of the growth\'s table keeps Space, which opens it' },
 ];
 
-for (const { focus, key, step, why } of keysByFocus) {
+for (const { width, figures, focus, key, step, scrolls, why } of keysByFocus) {
   pageTest(`a key works where the focus is, unless the control keeps it: ${why}`, async () => {
+    if (width) await open(width);
+    if (figures) await page.$eval('#growth-guess', (form) => form.requestSubmit());
     await tabTo(focus);
     await press(key);
-    assert.equal((await shown()).step, step);
+    assert.equal((await shown()).step, step, `the step after ${JSON.stringify(key)} on ${focus}`);
+    if (scrolls) assert.ok(await page.$eval(focus, (box) => box.scrollLeft > 0), `${focus} scrolled`);
   });
 }
 
@@ -828,9 +833,6 @@ pageTest('no stray key loses the learner\'s work: Start again by Home is undone 
   await judgeByKeyboard();
   await judgeSteps(['e', 'l', 'e']);
   await tabTo('pre:has(#code)');
-  await press('Home');
-  assert.match(await page.$eval('#tally', (tally) => tally.textContent), /^Right so far: 3 of 3/, 'Home scrolls the code');
-  await tabTo('#judge-again');
   await press('Home');
   assert.match(await page.$eval('#tally', (tally) => tally.textContent), /^Right so far: 0 of 0/);
   assert.equal(await page.$eval('#undo-offer-text', (offer) => offer.textContent), 'Started again: 3 answers dropped.');

@@ -170,8 +170,12 @@ export function alteredFrom(recorded, which, from) {
     const list = structuredClone(step.list);
     const left = passEnd ? 0 : step.left;
     if (list.length > 1) [list[left], list[left + 1]] = [list[left + 1], list[left]];
+    // Equal neighbours exchanged are the same list: the first item made otherwise makes it another.
+    if (Array.isArray(list[0])) list[0][0] = (list[0][0] + 1) % 256;
+    else list[0] += 1;
     const counts = {
-      list, comparisons: step.comparisons + 1, exchanges: step.exchanges + 1, passes: step.passes + 1, settledFrom: 0,
+      list, comparisons: step.comparisons + 1, exchanges: step.exchanges + 1, passes: step.passes + 1,
+      settledFrom: (step.settledFrom + 1) % (list.length + 1),
     };
     if (passEnd) return { ...step, ...counts, passExchanges: step.passExchanges === 0 ? 1 : 0 };
     const byte = step.byte === undefined ? undefined : (step.byte + 1) % 10;

@@ -147,16 +147,27 @@ test('new data of one data set keep the answers given about the other', () => {
   assert.equal(changed.undo, null, 'nothing dropped, nothing to undo');
 });
 
-test('new data one after another, as a held arrow key on the list of cases gives, keep the way back to the answers', () => {
-  const before = judged(judging(), 3);
-  const change = (state, numbers) => session.after(state, session.dataSorted, {
-    recorded: recordedFor(numbers, program.names), texts: { ...program, numbers }, cases: { numbers: 'own', names: 'program' },
+test('cases chosen one after another from the list, as a held arrow key chooses them, make one offer back to the answers', () => {
+  const before = judged(session.chooseWhich(judged(judging(), 3), 'names'), 2);
+  const chose = (state, texts, fromList = true) => session.after(state, session.dataSorted, {
+    recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'own', names: 'own' }, fromList,
   });
-  const twice = change(change(before, '1 2 3 4 5'), '5 4 3 2 1');
-  assert.deepEqual([twice.undo?.dropped, twice.undo?.reason], [3, 'data'], 'the offer after the second data');
-  assert.equal(session.undo(twice), before, 'undo brings back the answers that the first data dropped');
+  const numbersTwice = chose(chose(before, { ...program, numbers: '1 2 3 4 5' }), { ...program, numbers: '5 4 3 2 1' });
+  assert.deepEqual([numbersTwice.undo?.dropped, numbersTwice.undo?.reason], [3, 'case'], 'the offer after two numbers\' cases');
+  assert.equal(session.undo(numbersTwice), before, 'one undo brings back the answers that the first case dropped');
+  const thenNames = chose(numbersTwice, { numbers: '5 4 3 2 1', names: 'BOB bob Bob' });
+  assert.deepEqual([thenNames.undo?.dropped, session.undo(thenNames)], [5, before], 'and then a names\' case: one undo for all five');
+  const typed = chose(numbersTwice, { numbers: '5 4 3 2 1', names: 'ann bea' }, false);
+  assert.deepEqual([typed.undo?.dropped, typed.undo?.reason], [2, 'data'],
+                   'typed data end the offer of the list, and offer back only what they dropped');
 });
 
+test('new data of the data set on show start watching it from the beginning; of the other, leave it where it stands', () => {
+  const atTheEnd = session.last(startedWith());
+  const sorted = (state, texts) => session.dataSorted(state, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'own', names: 'own' } });
+  assert.equal(watchedAt(sorted(atTheEnd, { ...program, numbers: '2 1' })), 0, 'new numbers, shorter than the step watched');
+  assert.equal(watchedAt(sorted(session.showStep(atTheEnd, 3), { ...program, names: 'ann bea' })), 3, 'new names, the numbers watched');
+});
 test('bad data keep the runs on show and say what is wrong, until they are mended', () => {
   const before = judged(judging(), 2);
   const bad = { ...program, names: 'joe Maximilian1' };
