@@ -790,7 +790,8 @@ for (const { width, figures, focus, key, step, scrolls, why } of keysByFocus) {
     await tabTo(focus);
     await press(key);
     assert.equal((await shown()).step, step, `the step after ${JSON.stringify(key)} on ${focus}`);
-    if (scrolls) assert.ok(await page.$eval(focus, (box) => box.scrollLeft > 0), `${focus} scrolled`);
+    // A browser may scroll smoothly: the box is seen to move, in time.
+    if (scrolls) await waitUntil((selector) => document.querySelector(selector).scrollLeft !== 0, focus);
   });
 }
 
