@@ -152,7 +152,7 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
   // the new data dropped outlasts them; `fromList` where a case chosen from the list brought
   // them. Where they break the C++'s rules, the first bad field takes the focus with the bad part
   // selected, and everything typed stays.
-  function sortTexts(texts, casesOfData, then = (sorted) => sorted, fromList = false) {
+  function sortTexts(texts, casesOfData, { then = (sorted) => sorted, fromList = false } = {}) {
     const recorded = recordedFor(texts);
     apply((current) => {
       const sorted = session.dataSorted(current, { recorded, texts, cases: casesOfData, fromList });
@@ -173,7 +173,7 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
     if (Object.keys(choices).length === 0) return;
     const { texts, casesOfData, which } = textsOfChoices(choices, typed(), state.cases, cases);
     for (const [dataSet, field] of Object.entries(fields)) field.value = texts[dataSet];
-    sortTexts(texts, casesOfData, (sorted) => session.followedLink(sorted, { ...choices, which }));
+    sortTexts(texts, casesOfData, { then: (sorted) => session.followedLink(sorted, { ...choices, which }) });
   }
 
   const caseList = byId('case');
@@ -209,7 +209,9 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
     const texts = textsOf(chosen, typed());
     for (const [which, field] of Object.entries(fields)) field.value = texts[which];
     const which = dataSetOf(chosen);
-    sortTexts(texts, casesWithChosen(chosen, state.cases), (sorted) => (which ? session.chooseWhich(sorted, which) : sorted), true);
+    sortTexts(texts, casesWithChosen(chosen, state.cases), {
+      then: (sorted) => (which ? session.chooseWhich(sorted, which) : sorted), fromList: true,
+    });
   });
   for (const radio of document.querySelectorAll('input[name="which"]')) {
     radio.addEventListener('change', () => apply(session.chooseWhich, radio.value));

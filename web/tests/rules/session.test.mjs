@@ -168,6 +168,7 @@ test('new data of the data set on show start watching it from the beginning; of 
   assert.equal(watchedAt(sorted(atTheEnd, { ...program, numbers: '2 1' })), 0, 'new numbers, shorter than the step watched');
   assert.equal(watchedAt(sorted(session.showStep(atTheEnd, 3), { ...program, names: 'ann bea' })), 3, 'new names, the numbers watched');
 });
+
 test('bad data keep the runs on show and say what is wrong, until they are mended', () => {
   const before = judged(judging(), 2);
   const bad = { ...program, names: 'joe Maximilian1' };
