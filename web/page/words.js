@@ -5,7 +5,9 @@
 //     ('zero', 'one', 'two', 'few', 'many', 'other'), where an exact count such as '=0' goes first.
 //
 // What fills a placeholder is a string, a number (written as the language writes numbers, by
-// Intl.NumberFormat), another message (say(key, values)), a list of
+// Intl.NumberFormat, in the digits 0 to 9 that the list, the code and the learner's data are
+// written in, even where a language's default is another set, as Arabic's is in some engines
+// and regions), another message (say(key, values)), a list of
 // them (listOf), or the learner's own data (data), which is set apart from the words around it by
 // Unicode's isolating marks so that a name in one script never reorders a sentence in another.
 
@@ -37,8 +39,8 @@ const popDirectionalIsolate = '\u2069';
 export function wordsOf(catalogue, locale) {
   const plurals = new Intl.PluralRules(locale);
   const lists = new Intl.ListFormat(locale, { style: 'long', type: 'conjunction' });
-  const percents = new Intl.NumberFormat(locale, { style: 'percent' });
-  const numbers = new Intl.NumberFormat(locale, { maximumFractionDigits: 1 });
+  const percents = new Intl.NumberFormat(locale, { style: 'percent', numberingSystem: 'latn' });
+  const numbers = new Intl.NumberFormat(locale, { maximumFractionDigits: 1, numberingSystem: 'latn' });
 
   function text(value) {
     if (typeof value === 'string') return value;

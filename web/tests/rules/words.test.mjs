@@ -25,6 +25,14 @@ test('a count chooses its form: an exact count first, then the language\'s plura
   assert.deepEqual([0, 1, 2, 3, 11, 100].map((count) => arabic.say('n', { count })), ['z', 'o', 't', 'f', 'm', 'x']);
 });
 
+test('numbers are written in the digits of the list and the code, where a language\'s default is another set', () => {
+  for (const locale of ['ar', 'ar-EG', 'en']) {
+    const words = wordsOf({ step: 'step {count}', volume: '{volume}' }, locale);
+    assert.match(words.say('step', { count: 25 }), /25/, `${locale}: a number`);
+    assert.match(words.say('volume', { volume: { percent: 0.5 } }), /50/, `${locale}: a percentage`);
+  }
+});
+
 test('lists are joined as the language joins them, and data are isolated from the sentence', () => {
   const { say } = wordsOf(catalogue, 'en');
   assert.equal(say('names', { items: listOf(['a', 'b', 'c']) }), 'Names: a, b, and c.');
