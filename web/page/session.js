@@ -73,13 +73,14 @@ function answersGiven(state) {
 
 // `changed`, with a way back to `before` where it drops answers that `before` holds: a stray key or
 // click loses no work that one more cannot bring back. Cases chosen one after another from the
-// list, as a held arrow key chooses them, make one offer, back to before the first of them, so
-// that the answers are never more than one undo away; anything else ends the offer (after).
+// list, up it or down it, as a held arrow key chooses them, keep the one offer that the first of
+// them to drop answers made, so that those answers are one undo away; anything else ends the
+// offer (after).
 function keepingUndo(before, changed, reason) {
-  const dropped = answersGiven(before) - answersGiven(changed);
   const standing = reason === 'case' && before.undo?.reason === 'case' ? before.undo : null;
-  if (standing) return { ...changed, undo: { ...standing, dropped: standing.dropped + dropped } };
-  return dropped > 0 ? { ...changed, undo: { before, dropped, reason } } : changed;
+  const from = standing?.before ?? before;
+  const dropped = answersGiven(from) - answersGiven(changed);
+  return dropped > 0 ? { ...changed, undo: { before: from, dropped, reason } } : changed;
 }
 
 // What the C++ recorded for the texts of the two fields, and the case of each data set
@@ -94,10 +95,13 @@ export function dataSorted(state, { recorded, texts, cases, fromList = false }) 
   if (dataSets.some((which) => errors[which])) return { ...state, errors };
   const renewed = dataSets.filter((which) =>
     JSON.stringify(recorded[which].start) !== JSON.stringify(state.runs[which].states[0].list));
+  const reason = fromList ? 'case' : 'data';
   if (renewed.length === 0) {
     const unchanged = dataSets.every((which) =>
       texts[which] === state.texts[which] && cases[which] === state.cases[which] && !state.errors[which]);
-    return unchanged ? state : { ...state, texts, errors, cases };
+    // A case of the list chosen again keeps the list's offer, though its data are on show already.
+    if (unchanged && !fromList) return state;
+    return keepingUndo(state, { ...state, texts, errors, cases, undo: null }, reason);
   }
   const fresh = withRuns(recorded, texts);
   const kept = (part) => Object.fromEntries(dataSets.map((which) =>
@@ -105,7 +109,7 @@ export function dataSorted(state, { recorded, texts, cases, fromList = false }) 
   return keepingUndo(state, {
     ...state, ...fresh, runs: kept('runs'), judging: kept('judging'),
     watch: renewed.includes(state.which) ? fresh.watch : state.watch, errors, cases, undo: null,
-  }, fromList ? 'case' : 'data');
+  }, reason);
 }
 
 export function chooseWhich(state, which) {
@@ -211,6 +215,7 @@ export function startAgain(state) {
   return keepingUndo(state, withJudging(state, freshJudging(judging.expected)), 'again');
 }
 
+// The state before what dropped the answers, with the offer that it had, if any.
 export function undo(state) {
   return state.undo ? state.undo.before : state;
 }

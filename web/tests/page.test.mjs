@@ -777,21 +777,32 @@ const keysByFocus = [
     why: 'End goes to the end from a radio button' },
   { focus: '#speed', key: 'ArrowRight', step: '0 of 25', why: 'the slider keeps its arrows' },
   { focus: '#numbers', key: 'End', step: '0 of 25', why: 'a text field keeps every key' },
-  { width: 320, focus: 'pre:has(#code)', key: 'ArrowRight', step: '0 of 25', scrolls: true,
+  { prepare: () => open(320), focus: 'pre:has(#code)', key: 'ArrowRight', step: '0 of 25', scrolls: 'scrollLeft',
     why: 'the code, wider than a narrow window, keeps its arrows, which scroll it' },
   { focus: '#report', key: 'End', step: '25 of 25', why: 'the report, with nothing hidden to scroll to, keeps no key' },
-  { figures: true, focus: '#growth summary', key: ' ', step: '0 of 25', why: 'the summary of the growth\'s table keeps Space, which opens it' },
+  { prepare: showFigures, focus: '#growth summary', key: ' ', step: '0 of 25',
+    why: 'the summary of the growth\'s table keeps Space, which opens it' },
+  { prepare: showTable, focus: '#growth .table-box', key: 'End', step: '0 of 25', scrolls: 'scrollTop',
+    why: 'the growth\'s table, taller than its box, keeps End, which scrolls it' },
 ];
 
-for (const { width, figures, focus, key, step, scrolls, why } of keysByFocus) {
+async function showFigures() {
+  await page.$eval('#growth-guess', (form) => form.requestSubmit());
+}
+
+async function showTable() {
+  await showFigures();
+  await page.$eval('#growth details', (details) => { details.open = true; });
+}
+
+for (const { prepare, focus, key, step, scrolls, why } of keysByFocus) {
   pageTest(`a key works where the focus is, unless the control keeps it: ${why}`, async () => {
-    if (width) await open(width);
-    if (figures) await page.$eval('#growth-guess', (form) => form.requestSubmit());
+    await prepare?.();
     await tabTo(focus);
     await press(key);
     assert.equal((await shown()).step, step, `the step after ${JSON.stringify(key)} on ${focus}`);
     // A browser may scroll smoothly: the box is seen to move, in time.
-    if (scrolls) await waitUntil((selector) => document.querySelector(selector).scrollLeft !== 0, focus);
+    if (scrolls) await waitUntil((selector, way) => document.querySelector(selector)[way] !== 0, focus, scrolls);
   });
 }
 
@@ -843,6 +854,18 @@ pageTest('no stray key loses the learner\'s work: Start again by Home is undone 
   await press('Enter');
   assert.match(await page.$eval('#tally', (tally) => tally.textContent), /^Right so far: 3 of 3/,
                'Enter in a field with the data on show');
+});
+
+pageTest('cases chosen one after another from the list keep one offer, which brings the answers back', async () => {
+  await judgeByKeyboard();
+  await judgeSteps(['e', 'l', 'e']);
+  for (const id of ['sorted', 'reversed', 'capitals', 'reversed']) await page.select('#case', id);
+  assert.equal(await page.$eval('#undo-offer-text', (offer) => offer.textContent), 'New data: 3 answers dropped.',
+               'the offer after four cases from the list');
+  await tabTo('#sound');
+  await press('u');
+  assert.match(await page.$eval('#tally', (tally) => tally.textContent), /^Right so far: 3 of 3/, 'undone');
+  assert.equal(await page.$eval('#numbers', (field) => field.value), program.numbers, 'the program\'s numbers back');
 });
 
 pageTest('by touch at 320 px, a learner chooses a case and judges every step', ['touch'], async () => {

@@ -149,16 +149,31 @@ test('new data of one data set keep the answers given about the other', () => {
 
 test('cases chosen one after another from the list, as a held arrow key chooses them, make one offer back to the answers', () => {
   const before = judged(session.chooseWhich(judged(judging(), 3), 'names'), 2);
-  const chose = (state, texts, fromList = true) => session.after(state, session.dataSorted, {
-    recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'own', names: 'own' }, fromList,
+  // As the page takes a case: its data, then the data set it teaches on, in one transition.
+  const chose = (state, [id, which, texts]) => session.after(state, (current) => session.chooseWhich(session.dataSorted(current, {
+    recorded: recordedFor(texts.numbers, texts.names), texts, cases: { ...current.cases, [which]: id }, fromList: true,
+  }), which));
+  const sorted = ['sorted', 'numbers', { ...program, numbers: '1 2 3 4 5' }];
+  const reversed = ['reversed', 'numbers', { ...program, numbers: '5 4 3 2 1' }];
+  const capitals = ['capitals', 'names', { ...program, numbers: '5 4 3 2 1', names: 'BOB bob Bob' }];
+  // Back up to a numbers' case from a names' case, whose numbers it kept: the data are the same.
+  const reversedAgain = ['reversed', 'numbers', capitals[2]];
+  const rows = [
+    ['down the list, two numbers\' cases', [sorted, reversed], 3],
+    ['down and up again', [sorted, reversed, sorted], 3],
+    ['then a names\' case', [sorted, reversed, capitals], 5],
+    ['and up again to the numbers', [sorted, reversed, capitals, reversedAgain], 5],
+  ];
+  for (const [name, choices, dropped] of rows) {
+    const chosen = choices.reduce(chose, before);
+    assert.deepEqual([chosen.undo?.dropped, chosen.undo?.reason], [dropped, 'case'], `${name}: the offer`);
+    assert.equal(session.undo(chosen), before, `${name}: one undo brings back every answer`);
+  }
+  const typed = { ...reversed[2], names: 'ann bea' };
+  const typedAfter = session.after(chose(before, sorted), session.dataSorted, {
+    recorded: recordedFor(typed.numbers, typed.names), texts: typed, cases: { numbers: 'own', names: 'own' },
   });
-  const numbersTwice = chose(chose(before, { ...program, numbers: '1 2 3 4 5' }), { ...program, numbers: '5 4 3 2 1' });
-  assert.deepEqual([numbersTwice.undo?.dropped, numbersTwice.undo?.reason], [3, 'case'], 'the offer after two numbers\' cases');
-  assert.equal(session.undo(numbersTwice), before, 'one undo brings back the answers that the first case dropped');
-  const thenNames = chose(numbersTwice, { numbers: '5 4 3 2 1', names: 'BOB bob Bob' });
-  assert.deepEqual([thenNames.undo?.dropped, session.undo(thenNames)], [5, before], 'and then a names\' case: one undo for all five');
-  const typed = chose(numbersTwice, { numbers: '5 4 3 2 1', names: 'ann bea' }, false);
-  assert.deepEqual([typed.undo?.dropped, typed.undo?.reason], [2, 'data'],
+  assert.deepEqual([typedAfter.undo?.dropped, typedAfter.undo?.reason], [2, 'data'],
                    'typed data end the offer of the list, and offer back only what they dropped');
 });
 
