@@ -158,8 +158,9 @@ export function bubbleSort(which, text) {
 // What the C++ recorded, with every step of one data set from step `from` on made otherwise: each
 // comparison exchanging where it left and leaving where it exchanged, each pass's end going on
 // where it stopped and stopping where it went on, strncmp deciding at another byte, every list
-// and every count made otherwise, a further pass where the run ended, and another report; so that nothing the run holds from `from` on, its totals and its sorted list among them,
-// is what it was. The steps before `from` stay as they were. It is self-contained, since the
+// and every count made otherwise, a further pass where the run ended, and another report; so
+// that nothing the run holds from `from` on, its totals and its sorted list among them, is what
+// it was. The steps before `from` stay as they were. It is self-contained, since the
 // browser tests send its source to the page.
 export function alteredFrom(recorded, which, from) {
   const run = recorded[which];
