@@ -121,6 +121,7 @@ export default {
   'expect.comparisons': 'المقارنات',
   'expect.exchanges': 'التبديلات',
   'expect.passes': 'التمريرات',
+  'expect.error': '{item} ليس عددًا صحيحًا: استخدم الأرقام من 0 إلى 9، أو اترك الحقل فارغًا.',
 
   'answers.label': 'إجابتك',
   'answer.exchange': 'تبديلهما',
@@ -252,6 +253,9 @@ export default {
   'summary.expected.comparisons': 'المقارنات: توقعت {guess}، وكان عددها في التشغيل {made}.',
   'summary.expected.exchanges': 'التبديلات: توقعت {guess}، وكان عددها في التشغيل {made}.',
   'summary.expected.passes': 'التمريرات: توقعت {guess}، وكان عددها في التشغيل {made}.',
+  'summary.unread.comparisons': 'المقارنات: كتبت {item}، وهو ليس عددًا صحيحًا؛ وكان عددها في التشغيل {made}.',
+  'summary.unread.exchanges': 'التبديلات: كتبت {item}، وهو ليس عددًا صحيحًا؛ وكان عددها في التشغيل {made}.',
+  'summary.unread.passes': 'التمريرات: كتبت {item}، وهو ليس عددًا صحيحًا؛ وكان عددها في التشغيل {made}.',
   'summary.allRight': 'أصبت في الحكم على كل الخطوات.',
   'summary.someWrong': 'الخطوات التي أخطأت الحكم عليها؛ افتح أيًّا منها لمشاهدتها:',
   'summary.step.comparison': 'الخطوة {number}: التمريرة {pass}، الموضعان {left} و{right}',

@@ -112,6 +112,7 @@ export default {
   'expect.comparisons': 'Comparaciones',
   'expect.exchanges': 'Intercambios',
   'expect.passes': 'Pasadas',
+  'expect.error': '{item} no es un número entero: usa las cifras del 0 al 9, o deja el campo vacío.',
 
   'answers.label': 'Tu respuesta',
   'answer.exchange': 'Intercambiarlos',
@@ -238,6 +239,9 @@ export default {
   'summary.expected.comparisons': 'Comparaciones: esperabas {guess}; la ejecución hizo {made}.',
   'summary.expected.exchanges': 'Intercambios: esperabas {guess}; la ejecución hizo {made}.',
   'summary.expected.passes': 'Pasadas: esperabas {guess}; la ejecución hizo {made}.',
+  'summary.unread.comparisons': 'Comparaciones: escribiste {item}, que no es un número entero; la ejecución hizo {made}.',
+  'summary.unread.exchanges': 'Intercambios: escribiste {item}, que no es un número entero; la ejecución hizo {made}.',
+  'summary.unread.passes': 'Pasadas: escribiste {item}, que no es un número entero; la ejecución hizo {made}.',
   'summary.allRight': 'Juzgaste bien todos los pasos.',
   'summary.someWrong': 'Pasos que juzgaste mal (abre uno para verlo):',
   'summary.step.comparison': 'Paso {number}: pasada {pass}, posiciones {left} y {right}',

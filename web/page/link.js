@@ -5,9 +5,7 @@
 // through the C++'s reader, as the fields' data do.
 import { casesOfTexts, casesWithChosen, dataSetOf, textsOf } from './cases.js';
 import { seedOf } from './growth.js';
-import { dataSets } from './session.js';
-
-const modes = ['watch', 'judge'];
+import { dataSets, modes } from './session.js';
 
 export function fragmentOf(state) {
   const params = new URLSearchParams([

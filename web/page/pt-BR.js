@@ -112,6 +112,7 @@ export default {
   'expect.comparisons': 'Comparações',
   'expect.exchanges': 'Trocas',
   'expect.passes': 'Passadas',
+  'expect.error': '{item} não é um número inteiro: use os algarismos de 0 a 9, ou deixe o campo vazio.',
 
   'answers.label': 'Sua resposta',
   'answer.exchange': 'Trocar os dois',
@@ -235,6 +236,9 @@ export default {
   'summary.expected.comparisons': 'Comparações: você esperava {guess}; a execução fez {made}.',
   'summary.expected.exchanges': 'Trocas: você esperava {guess}; a execução fez {made}.',
   'summary.expected.passes': 'Passadas: você esperava {guess}; a execução fez {made}.',
+  'summary.unread.comparisons': 'Comparações: você escreveu {item}, que não é um número inteiro; a execução fez {made}.',
+  'summary.unread.exchanges': 'Trocas: você escreveu {item}, que não é um número inteiro; a execução fez {made}.',
+  'summary.unread.passes': 'Passadas: você escreveu {item}, que não é um número inteiro; a execução fez {made}.',
   'summary.allRight': 'Você julgou certo todos os passos.',
   'summary.someWrong': 'Passos que você julgou errado (abra um para revê-lo):',
   'summary.step.comparison': 'Passo {number}: passada {pass}, posições {left} e {right}',

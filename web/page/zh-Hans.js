@@ -85,6 +85,7 @@ export default {
   'expect.comparisons': '比较次数',
   'expect.exchanges': '交换次数',
   'expect.passes': '趟数',
+  'expect.error': '{item} 不是整数：请只用数字 0 到 9，或者留空。',
 
   'answers.label': '你的回答',
   'answer.exchange': '交换它们',
@@ -181,6 +182,9 @@ export default {
   'summary.expected.comparisons': '比较次数：你预计 {guess}，实际为 {made}。',
   'summary.expected.exchanges': '交换次数：你预计 {guess}，实际为 {made}。',
   'summary.expected.passes': '趟数：你预计 {guess}，实际为 {made}。',
+  'summary.unread.comparisons': '比较次数：你填写的 {item} 不是整数；实际为 {made}。',
+  'summary.unread.exchanges': '交换次数：你填写的 {item} 不是整数；实际为 {made}。',
+  'summary.unread.passes': '趟数：你填写的 {item} 不是整数；实际为 {made}。',
   'summary.allRight': '你每一步都判断正确。',
   'summary.someWrong': '判断错误的步骤（点开一步即可观看）：',
   'summary.step.comparison': '第 {number} 步：第 {pass} 趟，位置 {left} 和 {right}',

@@ -743,6 +743,32 @@ pageTest('every step judged wrongly opens in turn, and Escape goes back to the r
   assert.equal((await shown()).step, '25 of 25', 'back to the results');
 });
 
+pageTest('a guess with a letter in it, as E typed in the field makes, stays as typed and is said to be wrong, there and in the results', async () => {
+  await judgeByKeyboard();
+  await tabTo('#expect-comparisons');
+  await page.keyboard.type('4e');
+  const field = await page.$eval('#expect-comparisons', (input) => ({
+    value: input.value,
+    invalid: input.getAttribute('aria-invalid'),
+    error: document.getElementById(input.getAttribute('aria-describedby')).textContent.replace(/[\u2068\u2069]/g, ''),
+  }));
+  assert.deepEqual(field, { value: '4e', invalid: 'true',
+                            error: '\u201c4e\u201d is not a whole number: use the digits 0 to 9, or leave the field empty.' });
+  await tabTo('#answer-exchange');
+  await judgeSteps(rightKeys('numbers', program.numbers));
+  assert.match(await page.$eval('#summary', (element) => element.innerText.replace(/[\u2068\u2069]/g, '')),
+               /Comparisons: you wrote \u201c4e\u201d, which is not a whole number; the run made 20\./);
+});
+
+pageTest('a case chosen after the learner\'s own data leaves them one choice away', async () => {
+  await typeInto('#numbers', '6 1 8');
+  await page.select('#case', 'reversed');
+  assert.equal(await page.$eval('#numbers', (field) => field.value), '5 4 3 2 1');
+  await page.select('#case', 'own');
+  assert.equal(await page.$eval('#numbers', (field) => field.value), '6 1 8');
+  assert.match((await shown()).picture, /^The numbers: 6, 1, and 8\./);
+});
+
 pageTest('choosing a case by keyboard fills its data, shows its data set, and says what to watch for or what it shows', async () => {
   await tabTo('#case');
   await press('ArrowDown', 2);

@@ -9,8 +9,8 @@ import {
 } from '../../page/growth.js';
 import { scaleOf, tickStep } from '../../page/plot.js';
 import { sceneOf } from '../../page/scene.js';
-import * as session from '../../page/session.js';
 import { english, growthFor, program, recordedFor, seen, shuffled, source } from './runs.mjs';
+import { states as session } from './transitions.mjs';
 
 // The work of a bubble sort written here, on a copy of the list: passes over the whole list
 // until one exchanges nothing.
@@ -158,12 +158,12 @@ test('a seed is a whole number from 0 to 4294967295, as the C++ takes it', () =>
 });
 
 test('a seed refused keeps the figures of the last good one, and says why', () => {
-  const refused = session.seedRefused(measuredWith(2));
-  const drawn = sceneOf(refused, english).growth;
-  assert.equal(drawn.seed.value, '2');
-  assert.equal(seen(drawn.seed.error), 'The seed must be a whole number from 0 to 4294967295, without a sign or a point.');
-  assert.match(seen(drawn.figures.notes[2]), /seed 2 /);
-  assert.equal(sceneOf(session.growthMeasured(refused, growthFor(3)), english).growth.seed.error, null);
+  const refused = session.seedSubmitted(session.typeSeed(measuredWith(2), '2.5'), () => assert.fail('a refused seed measured'));
+  const drawn = sceneOf(refused, english);
+  assert.equal(drawn.fields.seed.text, '2.5', 'the seed as typed');
+  assert.equal(seen(drawn.fields.seed.error), 'The seed must be a whole number from 0 to 4294967295, without a sign or a point.');
+  assert.match(seen(drawn.growth.figures.notes[2]), /seed 2 /);
+  assert.equal(sceneOf(session.growthMeasured(refused, growthFor(3)), english).fields.seed.error, null);
 });
 
 test('the ticks step by 1, 2, 2.5 or 5 times a power of ten, at most five to the top', () => {

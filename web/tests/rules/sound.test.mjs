@@ -1,10 +1,9 @@
-// What the learner hears: the tones of each kind of step, and which step sounds after which
-// transition, never the one asked before it is answered.
+// What the learner hears: the tones of each kind of step (which step sounds after which transition
+// is the session's, in session.test.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { runOf } from '../../page/model.js';
-import * as session from '../../page/session.js';
-import { heardAfter, tonesOf } from '../../page/sound.js';
+import { tonesOf } from '../../page/sound.js';
 import { program, recordedFor } from './runs.mjs';
 
 const numbers = runOf('numbers', recordedFor(program.numbers, program.names).numbers);
@@ -39,30 +38,3 @@ test('names sound by their order as strncmp orders them', () => {
   assert.ok(mary.frequency > martha.frequency, 'mary after martha sounds higher');
   assert.ok(near([martha, mary], [pitches[3], pitches[4]]));
 });
-
-function started() {
-  return session.firstState({ recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } });
-}
-
-const withSound = (state) => session.toggleSound(state);
-const judging = (state) => session.chooseMode(state, 'judge');
-
-// Each row: a state, a transition from it, and the step heard after it, or null.
-const heard = [
-  ['watching, a step forward', withSound(started()), session.forward, 1],
-  ['watching, to the end', withSound(started()), session.last, 25],
-  ['watching, back to the start', session.forward(withSound(started())), session.first, null],
-  ['watching, a step of play', session.play(withSound(started())), session.tick, 1],
-  ['the sound off', started(), session.forward, null],
-  ['judging, a step asked', session.answer(judging(withSound(started())), 'exchange'), session.next, null],
-  ['judging, a step answered', judging(withSound(started())), (state) => session.answer(state, 'leave'), 1],
-  ['judging, started again', session.answer(judging(withSound(started())), 'exchange'), session.startAgain, null],
-  ['judging to watching', session.answer(judging(withSound(started())), 'exchange'), (state) => session.chooseMode(state, 'watch'), null],
-  ['the other data set', withSound(started()), (state) => session.chooseWhich(state, 'names'), null],
-];
-
-for (const [name, state, transition, step] of heard) {
-  test(`heard after a transition: ${name}`, () => {
-    assert.equal(heardAfter(state, transition(state)), step);
-  });
-}
