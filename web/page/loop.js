@@ -14,6 +14,8 @@ export function startLoop({ window, state: first, painter, player }) {
   let timer = null;
   const { document, history, location, navigator } = window;
 
+  // In the words of the state's language, which languages.js keeps once loaded: a state takes a
+  // language only in languageLoaded, which follows its catalogue's effect.
   function paint() {
     const words = loadedWords(state.language);
     painter.paint(sceneOf(state, words), words);

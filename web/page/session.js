@@ -26,7 +26,7 @@
 // stepAfter(run, at) is the step that leads on from it; a slot's `byte` from 0, as the C++
 // indexes it; and an item's place in the list, as the page says it, is its index from 0, as the
 // code indexes it.
-import { casesOfTexts, casesWith, casesWithChosen, dataSetOf, textsOf } from './cases.js';
+import { casesOfTexts, casesWith, casesWithChosen, whichOf, textsOf } from './cases.js';
 import { growthOf, measures, seedOf } from './growth.js';
 import { choicesOf, fragmentOf, linkOf, textsOfChoices } from './link.js';
 import { choicesFor, nextPassEnd, previousPassEnd, runOf, stepAfter, stepCount, truthOf } from './model.js';
@@ -236,7 +236,7 @@ function caseTexts(state, id) {
   }
   const chosen = state.offered.find((one) => one.id === id);
   if (!chosen) return null;
-  return { texts: textsOf(chosen, state.typed), cases: casesWithChosen(chosen, state.cases), which: dataSetOf(chosen) };
+  return { texts: textsOf(chosen, state.typed), cases: casesWithChosen(chosen, state.cases), which: whichOf(chosen) };
 }
 
 // A case chosen from the list: its data sorted, and the data set it teaches on put on show.

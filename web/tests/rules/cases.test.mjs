@@ -4,13 +4,13 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { casesOfTexts, casesWithChosen, dataSetOf, textsOf } from '../../page/cases.js';
+import { casesOfTexts, casesWithChosen, whichOf, textsOf } from '../../page/cases.js';
 import { nameOf, runOf } from '../../page/model.js';
 import { recordedFor, cases, inEnglish, program, source } from './runs.mjs';
 
 function runOfCase(id) {
   const chosen = cases.find((one) => one.id === id);
-  const which = dataSetOf(chosen);
+  const which = whichOf(chosen);
   const texts = textsOf(chosen, program);
   return runOf(which, recordedFor(texts.numbers, texts.names)[which]);
 }
@@ -118,7 +118,7 @@ test('the README\'s table of cases names each case the page offers, with its dat
   const offered = cases.filter((one) => one.id !== 'program').map((one) => {
     const run = runOfCase(one.id);
     const { comparisons: made, exchanges, passes } = run.states.at(-1);
-    return { name: inEnglish(`case.${one.id}`), data: one[dataSetOf(one)], counts: [made, exchanges, passes].map(String) };
+    return { name: inEnglish(`case.${one.id}`), data: one[whichOf(one)], counts: [made, exchanges, passes].map(String) };
   });
   assert.deepEqual(readmeCases(), offered);
 });
