@@ -10,26 +10,18 @@ import {
 import { scaleOf, tickStep } from '../../page/plot.js';
 import { sceneOf } from '../../page/scene.js';
 import * as session from '../../page/session.js';
-import { english, growthFor, program, recordedFor, seen, shuffled, source } from './runs.mjs';
+import { bubbleSortOf, english, growthFor, program, recordedFor, seen, shuffled, source } from './runs.mjs';
 
-// The work of a bubble sort written here, on a copy of the list: passes over the whole list
-// until one exchanges nothing.
+// The work of the tests' bubble sort on a copy of the list.
 function counted(start) {
-  const list = [...start];
   const work = { comparisons: 0, exchanges: 0, passes: 0 };
-  let exchanged;
-  do {
-    exchanged = false;
-    for (let left = 0; left + 1 < list.length; ++left) {
+  for (const step of bubbleSortOf([...start], (a, b) => a > b)) {
+    if (step.kind === 'passEnd') ++work.passes;
+    else {
       ++work.comparisons;
-      if (list[left] > list[left + 1]) {
-        [list[left], list[left + 1]] = [list[left + 1], list[left]];
-        ++work.exchanges;
-        exchanged = true;
-      }
+      if (step.exchanged) ++work.exchanges;
     }
-    ++work.passes;
-  } while (exchanged);
+  }
   return work;
 }
 

@@ -5,12 +5,12 @@ import assert from 'node:assert/strict';
 import { runOf } from '../../page/model.js';
 import * as session from '../../page/session.js';
 import { heardAfter, tonesOf } from '../../page/sound.js';
-import { program, recordedFor } from './runs.mjs';
+import { shipped, recordedFor } from './runs.mjs';
 
-const numbers = runOf('numbers', recordedFor(program.numbers, program.names).numbers);
-const names = runOf('names', recordedFor(program.numbers, program.names).names);
+const numbers = runOf('numbers', recordedFor(shipped.numbers, shipped.names).numbers);
+const names = runOf('names', recordedFor(shipped.numbers, shipped.names).names);
 
-// The pitch of each value of the program's numbers, by its place from the smallest: 2 3 4 7 9.
+// The pitch of each value of the shipped numbers, by its place from the smallest: 2 3 4 7 9.
 const pitches = [220, 246.94, 277.18, 329.63, 369.99];
 const near = (tones, expected) => tones.map((one) => Math.round(one.frequency * 100) / 100).join(' ') === expected.join(' ');
 
@@ -41,7 +41,7 @@ test('names sound by their order as strncmp orders them', () => {
 });
 
 function started() {
-  return session.firstState({ recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } });
+  return session.firstState({ recorded: recordedFor(shipped.numbers, shipped.names), texts: shipped, cases: { numbers: 'program', names: 'program' } });
 }
 
 const withSound = (state) => session.toggleSound(state);
