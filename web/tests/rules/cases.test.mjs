@@ -137,6 +137,11 @@ test('typed data keep each data set\'s case while they are its data, and are the
   for (const [texts, had, got] of rows) {
     assert.deepEqual(casesOfTexts(texts, had, offered), got, `${texts.numbers} / ${texts.names}`);
   }
+  // A learner's program whose numbers are a case's: each keeps its own name for the same data.
+  const texts = { ...shipped, numbers: '5 4 3 2 1' };
+  for (const had of [reversed, { numbers: 'program', names: 'program' }]) {
+    assert.deepEqual(casesOfTexts(texts, had, casesWith(texts)), had, `the program's numbers as the case ${had.numbers}'s`);
+  }
   const capitals = offered.find((one) => one.id === 'capitals');
   assert.deepEqual(textsOf(capitals, shipped), { numbers: shipped.numbers, names: 'bob Bob BOB bOb boB' });
   assert.deepEqual(casesWithChosen(capitals, reversed), { numbers: 'reversed', names: 'capitals' });
