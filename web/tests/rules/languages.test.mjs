@@ -43,6 +43,15 @@ for (const { tag, catalogue } of catalogues) {
   });
 }
 
+// Where a language says 0 as it says 1 (Portuguese: "0 passada"), each count of the run, which may be
+// 0, has a form of its own for 0.
+for (const { tag, catalogue } of catalogues.filter((one) => new Intl.PluralRules(one.tag).select(0) === 'one')) {
+  test(`the ${tag} catalogue, whose language says 0 as 1, has a form for 0 in each count of the run`, () => {
+    const counts = Object.keys(en).filter((key) => key.startsWith('count.'));
+    assert.deepEqual(counts.filter((key) => !('=0' in catalogue[key])), [], `the counts of ${tag} that say 0 as 1`);
+  });
+}
+
 test('a learner gets the first of their languages that the page has, in its script, of any region', () => {
   const offered = ['en', 'zh-Hans', 'es', 'pt-BR', 'ar'].map((tag) => ({ tag }));
   const rows = [
