@@ -147,3 +147,8 @@ test('typed data keep each data set\'s case while they are its data, and are the
   assert.deepEqual(casesWithChosen(capitals, reversed), { numbers: 'reversed', names: 'capitals' });
   assert.deepEqual(casesWithChosen(offered[0], reversed), { numbers: 'program', names: 'program' });
 });
+
+test('a case teaches on the data set it sets, and the program\'s, which sets both, on neither', () => {
+  const taught = casesWith(shipped).map((one) => [one.id, dataSetOf(one)]);
+  assert.deepEqual(taught, casesWith(shipped).map((one) => [one.id, one.id === 'program' ? null : Object.keys(one).find((key) => key !== 'id')]));
+});

@@ -78,6 +78,9 @@ const sentences = [
   { name: 'a byte past ASCII', data: { ...shipped, names: 'J\u00f6rg Jorg' }, which: 'names', number: 1,
     said: 'Pass 1, positions 0 and 1: \u201cJ\u00f6rg\u201d and \u201cJorg\u201d are decided at byte 1, ' +
           'the byte c3 (195) against \u201co\u201d (111): out of order, so they are exchanged.' },
+  { name: 'a control byte, beside the last printable one', data: { ...shipped, names: 'a\u007f a~' }, which: 'names', number: 1,
+    said: 'Pass 1, positions 0 and 1: \u201ca\u007f\u201d and \u201ca~\u201d are decided at byte 1, ' +
+          'the byte 7f (127) against \u201c~\u201d (126): out of order, so they are exchanged.' },
   { name: 'equal names', data: { ...shipped, names: 'bo bo' }, which: 'names', number: 1,
     said: 'Pass 1, positions 0 and 1: \u201cbo\u201d and \u201cbo\u201d are the same up to byte 2, where both end: equal, so they stay.' },
   { name: 'equal numbers, told apart', data: { ...shipped, numbers: '3 1 3 2 1' }, which: 'numbers', number: 1,
