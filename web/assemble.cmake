@@ -57,23 +57,10 @@ function(escape_html variable)
 endfunction()
 escape_html(loop)
 
-# The program's data sets, from their one place: the initialisers of `numbers` and `names` in
-# main, read as the items of each, apart by spaces.
+# The program's data sets, as app/main.cpp gives them.
+include(${source}/web/program_data.cmake)
 file(READ ${source}/app/main.cpp main)
-foreach(data_set IN ITEMS numbers names)
-  if(NOT main MATCHES "[ \n]${data_set}\\[\\] = {([^}]*)};")
-    message(FATAL_ERROR "app/main.cpp has no `${data_set}[] = {...};` for the page to start from")
-  endif()
-  string(REGEX REPLACE "[ \n]*,[ \n]*" " " items "${CMAKE_MATCH_1}")
-  string(STRIP "${items}" items)
-  if(data_set STREQUAL "names")
-    if(items MATCHES "\\\\")
-      message(FATAL_ERROR "app/main.cpp's names hold an escape, which the page cannot show")
-    endif()
-    string(REPLACE "\"" "" items "${items}")
-  endif()
-  set(${data_set} "${items}")
-endforeach()
+program_data("${main}" numbers names)
 escape_html(numbers)
 escape_html(names)
 

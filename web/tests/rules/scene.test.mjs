@@ -6,7 +6,7 @@ import { nameOf, truthOf } from '../../page/model.js';
 import { sceneOf } from '../../page/scene.js';
 import * as session from '../../page/session.js';
 import {
-  alteredFrom, bubbleSort, recordedFor, dataSetsOfCases, english, inEnglish, program, seen,
+  alteredFrom, bubbleSort, recordedFor, dataSetsOfCases, english, inEnglish, shipped as program, seen,
 } from './runs.mjs';
 
 const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
