@@ -2,7 +2,9 @@
 // Placeholders in braces are filled by the page; a message given as an object is chosen by its
 // count, and its 'one' and 'two' forms say the number in words. Words in Latin letters inside
 // Arabic text, such as C++, stand between the isolating marks \u2066 and \u2069, so that they
-// read left to right and "++" stays after "C".
+// read left to right and "++" stays after "C". A label that the plot draws and that begins with
+// them starts with the right-to-left mark \u200f: the plot is a left-to-right box, and WebKit
+// would otherwise put what begins the label at its left end.
 export default {
   'language.label': 'اللغة',
   'page.title': 'ترتيب الفقاعات خطوةً بخطوة: {program}',
@@ -317,8 +319,8 @@ export default {
   'growth.axis.length': 'طول القائمة',
   'growth.axis.comparisons': 'المقارنات',
   'growth.axis.exchanges': 'التبديلات',
-  'growth.bound.fewest': '\u2066n \u2212 1\u2069، الحد الأدنى',
-  'growth.bound.most': '\u2066n\u00b7(n \u2212 1)\u2069، الحد الأقصى',
+  'growth.bound.fewest': '\u200f\u2066n \u2212 1\u2069، الحد الأدنى',
+  'growth.bound.most': '\u200f\u2066n\u00b7(n \u2212 1)\u2069، الحد الأقصى',
   'growth.order.sorted': 'مرتبة سلفًا',
   'growth.order.reversed': 'بترتيب معكوس',
   'growth.order.shuffled': 'مخلوطة عشوائيًا',
@@ -345,7 +347,7 @@ export default {
   'worksheet.blankTotals': 'المجموع: عدد المقارنات ______، وعدد التمريرات ______، وعدد التبديلات ' +
     '______.',
   'worksheet.answers': 'الإجابات، من تشغيل دالة الترتيب المكتوبة بلغة \u2066C++\u2069',
-  'worksheet.totals': 'أجرى الترتيب في المجموع {comparisons} في {passes} {exchanges}.',
+  'worksheet.totals': 'انتهت عملية الترتيب {exchanges}، بعد {comparisons} في {passes} في المجموع.',
   'worksheet.wait': 'كما ينتظر التقرير، لا تُطبع ورقة العمل إلا بعد أن تحكم على كل خطوة في هذه ' +
     'البيانات، لأن إجاباتها تكشف الخطوات التي لم تحكم عليها بعد. أو اختر مشاهدة كل خطوة، ثم اطبع ' +
     'من جديد.',

@@ -88,9 +88,9 @@ export default {
   'case.long-beginning.lesson': 'Los nombres coinciden en sus seis primeros bytes o más, así ' +
     'que strncmp decide muy al fondo de la casilla.',
   'case.capitals': 'Nombres que solo difieren en las mayúsculas',
-  'case.capitals.watchFor': 'Las mismas letras con otras mayúsculas: fíjate en el byte de una ' +
+  'case.capitals.watchFor': 'Las mismas letras, con las mayúsculas en otros sitios: fíjate en el byte de una ' +
     'mayúscula frente al de una minúscula.',
-  'case.capitals.lesson': 'Las mismas letras con otras mayúsculas: el byte de cualquier ' +
+  'case.capitals.lesson': 'Las mismas letras, con las mayúsculas en otros sitios: el byte de cualquier ' +
     'mayúscula es menor que el de cualquier minúscula, así que BOB va primero y bob, último.',
   'case.nine-bytes': 'Un nombre de nueve bytes',
   'case.nine-bytes.watchFor': 'Un nombre de nueve bytes llena su casilla salvo el último byte, ' +

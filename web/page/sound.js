@@ -13,21 +13,11 @@ function pitchOf(place) {
   return 220 * 2 ** (semitones / 12);
 }
 
-// How an element of the run orders against another: numbers by value, names by their bytes as
-// strncmp orders them.
-function compare(first, second) {
-  if (typeof first === 'number') return first - second;
-  const at = first.findIndex((byte, index) => byte !== second[index] || byte === 0);
-  return at === -1 ? 0 : first[at] - second[at];
-}
-
-// The place of an element among the run's distinct elements, from 0 for the smallest.
+// The place of an element among the run's distinct elements, from 0 for the smallest: the run's
+// last state holds them in the C++'s order, which is strncmp's for names.
 function placeOf(run, element) {
-  const distinct = [];
-  for (const candidate of [...run.states[0].list].sort(compare)) {
-    if (distinct.length === 0 || compare(distinct.at(-1), candidate) !== 0) distinct.push(candidate);
-  }
-  return distinct.findIndex((candidate) => compare(candidate, element) === 0);
+  const distinct = [...new Set(run.states.at(-1).list.map(String))];
+  return distinct.indexOf(String(element));
 }
 
 const note = 0.14;

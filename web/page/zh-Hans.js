@@ -174,11 +174,11 @@ export default {
   'given.another': '再进行一趟',
   'given.stop': '停止',
   'tally': '{right}/{all}',
-  'tally.line': '目前答对：{all}（比较 {comparisons}，每趟结束 {passEnds}）',
+  'tally.line': '目前答对：{all}（比较 {comparisons}，趟的结尾 {passEnds}）',
   'undo.offer': { other: '已重新开始：丢弃了 {count} 个回答。' },
   'undo.offer.data': { other: '已换成新数据：丢弃了 {count} 个回答。' },
 
-  'summary.tally': '你判断正确的步骤：{all}，其中比较 {comparisons}，每趟结束 {passEnds}。',
+  'summary.tally': '你判断正确的步骤：{all}，其中比较 {comparisons}，趟的结尾 {passEnds}。',
   'summary.expected.comparisons': '比较次数：你预计 {guess}，实际为 {made}。',
   'summary.expected.exchanges': '交换次数：你预计 {guess}，实际为 {made}。',
   'summary.expected.passes': '趟数：你预计 {guess}，实际为 {made}。',

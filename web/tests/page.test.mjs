@@ -15,26 +15,38 @@
 // README shows chromium-page-1280.png and chromium-judge-1280.png.
 import { after, afterEach, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { dirname, join, resolve as resolvePath } from 'node:path';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openPage } from './chromium.mjs';
 import { launchEngine, limits } from './engines.mjs';
 import { languages } from '../page/languages.js';
 import { data as learnersData, seen as withoutMarks, wordsOf } from '../page/words.js';
-import { alteredFrom, bubbleSort } from './rules/runs.mjs';
+import { alteredFrom, bubbleSort, program as programsOwn, recordedFor, shipped } from './rules/runs.mjs';
 
 const engine = process.env.ENGINE ?? 'chromium';
 const cannot = limits[engine];
 
 const source = dirname(dirname(dirname(fileURLToPath(import.meta.url))));
-const pagePath = resolvePath(process.env.PAGE);
 const axeSource = readFileSync(join(source, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
-const expectedReport = readFileSync(join(source, 'tests/expected_report.txt'), 'utf8');
-// The program's own data, which the page starts from, as the program prints them before sorting:
-// lines 2 and 6 of the one expected report.
-const reportLines = expectedReport.split('\n');
-const program = { numbers: reportLines[1].trim(), names: reportLines[5].trim() };
+// The data that the page starts from in these tests, and the report the C++ gives for them: the
+// shipped data, which the tests are written for (rules/runs.mjs), whatever a learner made of the
+// program's own in app/main.cpp. The page is the one built, with the shipped data in place of the
+// program's own as its build read them (the data block #program), in a folder of its own.
+const program = shipped;
+const expectedReport = recordedFor(program.numbers, program.names).report;
+const pageFolder = mkdtempSync(join(tmpdir(), 'bubble-demo-page-'));
+const pagePath = join(pageFolder, 'bubble-demo.html');
+{
+  const built = readFileSync(process.env.PAGE, 'utf8');
+  const block = /(<script id="program" type="application\/json">)([^<]*)(<\/script>)/;
+  const found = built.match(block);
+  if (JSON.stringify(found && JSON.parse(found[2])) !== JSON.stringify({ numbers: programsOwn.numbers, names: programsOwn.names })) {
+    throw new Error(`the page in ${process.env.PAGE} does not start from the program's data, ${JSON.stringify(programsOwn)}`);
+  }
+  writeFileSync(pagePath, built.replace(block, (all, opening, data, closing) => `${opening}${JSON.stringify(program)}${closing}`));
+}
 
 // No test waits without end, however it is run: each has a time limit of its own. A test that
 // needs what the engine cannot give (engines.mjs) says so where it is declared, and is skipped
@@ -92,6 +104,7 @@ before(async () => {
 after(async () => {
   const launched = await Promise.allSettled([browser, ...others.values()]);
   await Promise.allSettled(launched.map((started) => started.value?.close()));
+  rmSync(pageFolder, { recursive: true, force: true });
   if (process.execArgv.some((option) => option.startsWith('--test-name-pattern'))) return;
   const unmet = Object.keys(cannot).filter((what) => !limitsMet.has(what));
   assert.deepEqual(unmet, [], `engines.mjs names limits of ${engine} that no test met`);

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { nameOf, stepAfter, stepNumbered, truthOf } from '../../page/model.js';
 import { sceneOf } from '../../page/scene.js';
 import {
-  alteredFrom, bubbleSort, recordedFor, dataSetsOfCases, english, inEnglish, program, seen,
+  alteredFrom, bubbleSort, recordedFor, dataSetsOfCases, english, inEnglish, shipped as program, seen,
 } from './runs.mjs';
 import { record, states as session } from './transitions.mjs';
 

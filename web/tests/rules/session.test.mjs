@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { stepAfter, truthOf } from '../../page/model.js';
 import * as transitions from '../../page/session.js';
-import { recordedFor, program } from './runs.mjs';
+import { recordedFor, shipped as program } from './runs.mjs';
 import { record, states as session } from './transitions.mjs';
 
 const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };

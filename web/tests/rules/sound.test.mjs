@@ -4,12 +4,12 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { runOf } from '../../page/model.js';
 import { tonesOf } from '../../page/sound.js';
-import { program, recordedFor } from './runs.mjs';
+import { shipped, recordedFor } from './runs.mjs';
 
-const numbers = runOf('numbers', recordedFor(program.numbers, program.names).numbers);
-const names = runOf('names', recordedFor(program.numbers, program.names).names);
+const numbers = runOf('numbers', recordedFor(shipped.numbers, shipped.names).numbers);
+const names = runOf('names', recordedFor(shipped.numbers, shipped.names).names);
 
-// The pitch of each value of the program's numbers, by its place from the smallest: 2 3 4 7 9.
+// The pitch of each value of the shipped numbers, by its place from the smallest: 2 3 4 7 9.
 const pitches = [220, 246.94, 277.18, 329.63, 369.99];
 const near = (tones, expected) => tones.map((one) => Math.round(one.frequency * 100) / 100).join(' ') === expected.join(' ');
 
@@ -22,6 +22,11 @@ test('a comparison sounds its two values, each at the pitch of its place from th
 test('an exchange sounds the two values, then the two the other way round, quickly', () => {
   const exchanged = tonesOf(numbers, 1);
   assert.ok(near(exchanged, [pitches[3], pitches[1], pitches[1], pitches[3]]), `7 3, then 3 7: ${exchanged.map((one) => one.frequency)}`);
+  exchanged.slice(1).forEach((one, index) => {
+    const before = exchanged[index];
+    assert.ok(one.start >= before.start + before.length, `tone ${index + 2} starts before tone ${index + 1} ends`);
+  });
+  assert.ok(exchanged[2].start > exchanged[1].start + exchanged[1].length, 'a pause between the values and the cue');
   assert.ok(exchanged[2].length < exchanged[0].length, 'the cue is quicker than the values');
   assert.equal(exchanged[2].wave, 'triangle', 'the cue has a sound of its own');
 });
@@ -38,3 +43,20 @@ test('names sound by their order as strncmp orders them', () => {
   assert.ok(mary.frequency > martha.frequency, 'mary after martha sounds higher');
   assert.ok(near([martha, mary], [pitches[3], pitches[4]]));
 });
+
+// Each row: data, and the pitches of the first step's first two tones, by the places of its pair.
+const ordered = [
+  ['equal numbers share a pitch', 'numbers', '3 1 3 2 1', [pitches[2], pitches[0]]],
+  ['equal names share a pitch', 'names', 'bo bo', [pitches[0], pitches[0]]],
+  ['a name that ends first is lower', 'names', 'valentina valentin', [pitches[1], pitches[0]]],
+  ['a byte past ASCII is higher', 'names', 'J\u00f6rg Jorg', [pitches[1], pitches[0]]],
+  ['a capital is lower', 'names', 'bob Bob', [pitches[1], pitches[0]]],
+];
+
+for (const [name, which, text, expected] of ordered) {
+  test(`a value's pitch is its place as the sort orders them: ${name}`, () => {
+    const texts = { ...shipped, [which]: text };
+    const tones = tonesOf(runOf(which, recordedFor(texts.numbers, texts.names)[which]), 1).slice(0, 2);
+    assert.ok(near(tones, expected), `${text}: ${tones.map((one) => one.frequency)}`);
+  });
+}
