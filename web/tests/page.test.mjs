@@ -17,13 +17,15 @@ import { after, afterEach, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openPage } from './chromium.mjs';
 import { launchEngine, limits } from './engines.mjs';
 import { languages } from '../page/languages.js';
 import { data as learnersData, seen as withoutMarks, wordsOf } from '../page/words.js';
-import { alteredFrom, bubbleSort, program as programsOwn, recordedFor, shipped } from './rules/runs.mjs';
+import {
+  alteredFrom, bubbleSort, expectedReport as programsReport, program as programsOwn, recordedFor, reportedData, shipped,
+} from './rules/runs.mjs';
 
 const engine = process.env.ENGINE ?? 'chromium';
 const cannot = limits[engine];
@@ -282,6 +284,21 @@ async function judgeSteps(keys, { tap = false, check } = {}) {
 async function watchedSentences() {
   return page.$$eval('#run li', (items) => items.map((item) => item.textContent.replace(/[\u2068\u2069]/g, '')));
 }
+
+// The one test of the page just as it was built, from the program's own data, whatever they are:
+// its fields, its first step's picture of each data set and its report are the program's, as
+// tests/expected_report.txt holds them.
+pageTest('the page as built starts from the program\'s data and report, as tests/expected_report.txt holds them', async () => {
+  await openPage(page, resolve(process.env.PAGE), 1280);
+  const fields = await page.evaluate(() => ({
+    numbers: document.getElementById('numbers').value, names: document.getElementById('names').value,
+  }));
+  assert.deepEqual(fields, reportedData, 'the fields do not hold the data of the program\'s report');
+  assert.deepEqual(listOf((await shown()).picture), reportedData.numbers.split(' '), 'the first step\'s numbers');
+  assert.equal(await page.$eval('#report', (report) => report.textContent), programsReport, 'the report');
+  await chooseNames();
+  assert.deepEqual(listOf((await shown()).picture), reportedData.names.split(' '), 'the first step\'s names');
+});
 
 pageTest('the program\'s numbers sort pass by pass as the README\'s table shows', async () => {
   await tabTo('#first');

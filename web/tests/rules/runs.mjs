@@ -106,6 +106,15 @@ export function shuffled(count, seed) {
 // The data that the page starts from: the program's own, as its build reads them from app/main.cpp.
 export const program = askTheCpp('--program');
 
+// The program's report as tests/expected_report.txt holds it, which a learner who changes the
+// program's data writes anew (README, "Try it yourself"); and the data it starts from, the lines
+// under its first and third headings, items apart by a space.
+export const expectedReport = readFileSync(join(source, 'tests/expected_report.txt'), 'utf8');
+export const reportedData = (() => {
+  const lines = expectedReport.split('\n');
+  return { numbers: lines[1].trim(), names: lines[5].trim() };
+})();
+
 // The data that the tests' expectations are written for, where they name a step, a count or a
 // pitch: the program's as it ships them, which the README's tables show. A learner who changes the
 // program's data changes `program`, and the cases' first, never these.
