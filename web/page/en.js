@@ -10,6 +10,8 @@ export default {
     'out of order, the left one greater; names are compared byte by byte with {strncmp}. The sort ' +
     'ends after a pass without an exchange. Watch it step by step, or judge each step before it is ' +
     'shown: the sort\'s own run says whether you were right.',
+  'page.programRefused': 'The program\'s own data, in {file}, break the page\'s rules, so this page ' +
+    'cannot start from them: {error}',
   'page.loadError': 'The sort could not be started, so this page cannot show it ({error}). ' +
     'Try a current browser.',
 

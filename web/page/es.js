@@ -11,6 +11,8 @@ export default {
     'cuando el de la izquierda es mayor; los nombres se comparan byte a byte con {strncmp}. El ' +
     'ordenamiento termina tras una pasada sin intercambios. Obsérvalo paso a paso o juzga cada ' +
     'paso antes de que se muestre: la propia ejecución del ordenamiento te dice si acertaste.',
+  'page.programRefused': 'Los datos del propio programa, en {file}, no cumplen las reglas de la ' +
+    'página, así que esta no puede empezar con ellos: {error}',
   'page.loadError': 'No se pudo iniciar el ordenamiento, así que esta página no puede mostrarlo ' +
     '({error}). Prueba con un navegador actualizado.',
 

@@ -56,16 +56,17 @@ export function keptByFocus(target, key) {
 
 // Starts the page, drawn in a language whose words loadWords has given (languages.js): `record`
 // is the C++'s watch(numbers, names), texts to what it recorded, and `measure` its growth(seed),
-// parsed; `program` the program's own data, which the page starts from; `painter` paints a scene
-// (paint.js) and `player` plays the steps' tones (player.js).
-export function startPage({ window, record, measure, program, language, painter, player }) {
+// parsed; `program` the program's own data, which the page starts from, and `recorded` what
+// record gave for them, which must keep the page's rules (scene.js, programRefusedSaid);
+// `painter` paints a scene (paint.js) and `player` plays the steps' tones (player.js).
+export function startPage({ window, record, measure, program, recorded, language, painter, player }) {
   // A link to the page carries no query: whatever a server put there is the server's, not the
   // learner's to hand on.
   const page = new URL(window.location.href);
   page.hash = '';
   page.search = '';
   const state = session.firstState({
-    recorded: record(program), texts: program, cases: { numbers: 'program', names: 'program' },
+    recorded, texts: program, cases: { numbers: 'program', names: 'program' },
     offered: casesWith(program), language, page: page.href,
   });
   const { dispatch, state: current } = startLoop({ window, state, painter, player });

@@ -11,6 +11,8 @@ export default {
     'da esquerda é maior; os nomes são comparados byte a byte com {strncmp}. A ordenação ' +
     'termina depois de uma passada sem nenhuma troca. Acompanhe passo a passo ou julgue cada ' +
     'passo antes que ele apareça: a própria execução da ordenação diz se você acertou.',
+  'page.programRefused': 'Os dados do próprio programa, em {file}, não seguem as regras da página, ' +
+    'então ela não pode começar com eles: {error}',
   'page.loadError': 'Não foi possível iniciar a ordenação, então esta página não pode mostrá-la ' +
     '({error}). Tente um navegador atualizado.',
 

@@ -173,6 +173,17 @@ function errorSaid(error, which, rules, words) {
   return words.say(messages[error.error]);
 }
 
+// What the page says in place of the sort where the program's own data, as its build read them
+// from app/main.cpp, break the page's rules (a program built with other data can): the reader's
+// error, from what the C++ `recorded` for them; or null where they keep the rules.
+export function programRefusedSaid(recorded, words) {
+  const which = dataSets.find((one) => 'error' in recorded[one]);
+  if (which === undefined) return null;
+  return words.say('page.programRefused', {
+    file: data('app/main.cpp'), error: errorSaid(recorded[which], which, recorded.rules, words),
+  });
+}
+
 // The rule of a data set, in words.
 function ruleSaid(which, rules, words) {
   const rule = which === 'numbers'

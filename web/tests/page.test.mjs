@@ -40,15 +40,17 @@ const program = shipped;
 const expectedReport = recordedFor(program.numbers, program.names).report;
 const pageFolder = mkdtempSync(join(tmpdir(), 'bubble-demo-page-'));
 const pagePath = join(pageFolder, 'bubble-demo.html');
-{
+// The built page with other data in the place of the program's own, written to `path`.
+function writePageWith(path, data) {
   const built = readFileSync(process.env.PAGE, 'utf8');
   const block = /(<script id="program" type="application\/json">)([^<]*)(<\/script>)/;
   const found = built.match(block);
   if (JSON.stringify(found && JSON.parse(found[2])) !== JSON.stringify({ numbers: programsOwn.numbers, names: programsOwn.names })) {
     throw new Error(`the page in ${process.env.PAGE} does not start from the program's data, ${JSON.stringify(programsOwn)}`);
   }
-  writeFileSync(pagePath, built.replace(block, (all, opening, data, closing) => `${opening}${JSON.stringify(program)}${closing}`));
+  writeFileSync(path, built.replace(block, (all, opening, was, closing) => `${opening}${JSON.stringify(data)}${closing}`));
 }
+writePageWith(pagePath, program);
 
 // No test waits without end, however it is run: each has a time limit of its own. A test that
 // needs what the engine cannot give (engines.mjs) says so where it is declared, and is skipped
@@ -298,6 +300,20 @@ pageTest('the page as built starts from the program\'s data and report, as tests
   assert.equal(await page.$eval('#report', (report) => report.textContent), programsReport, 'the report');
   await chooseNames();
   assert.deepEqual(listOf((await shown()).picture), reportedData.names.split(' '), 'the first step\'s names');
+});
+
+pageTest('a program whose own data break the page\'s rules has the rule said, and app/main.cpp named, not the browser blamed', async () => {
+  const refusedPath = join(pageFolder, 'refused.html');
+  writePageWith(refusedPath, { numbers: '1 2 3 4 5 6 7 8 9 10 11 12 13', names: program.names });
+  const refused = await newPage();
+  try {
+    await refused.goto(new URL(`file://${refusedPath}`).href);
+    await refused.waitForFunction(() => !document.getElementById('load-error').hidden);
+    assert.match(withoutMarks(await refused.$eval('#load-error', (said) => said.textContent)),
+                 /^The program's own data, in app\/main\.cpp, break the page's rules, .*: The list has 13 numbers; the page sorts at most 12\.$/);
+  } finally {
+    await refused.close();
+  }
 });
 
 pageTest('the program\'s numbers sort pass by pass as the README\'s table shows', async () => {

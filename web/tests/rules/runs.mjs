@@ -9,7 +9,10 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { casesWith } from '../../page/cases.js';
 import en from '../../page/en.js';
+import { programRefusedSaid } from '../../page/scene.js';
 import { seen, wordsOf } from '../../page/words.js';
+
+export const english = wordsOf(en, 'en');
 
 export const source = join(dirname(fileURLToPath(import.meta.url)), '../../..');
 
@@ -106,6 +109,13 @@ export function shuffled(count, seed) {
 // The data that the page starts from: the program's own, as its build reads them from app/main.cpp.
 export const program = askTheCpp('--program');
 
+// The program's own data must keep the page's rules, as the page does (main.js): else every test
+// says which rule they break, as the page would, rather than failing where a run is read.
+{
+  const refused = programRefusedSaid(recordedFor(program.numbers, program.names), english);
+  if (refused !== null) throw new Error(seen(refused));
+}
+
 // The program's report as tests/expected_report.txt holds it, which a learner who changes the
 // program's data writes anew (README, "Try it yourself"); and the data it starts from, the lines
 // under its first and third headings, items apart by a space.
@@ -128,8 +138,6 @@ export const dataSetsOfCases = cases.flatMap((one) =>
     name: `${one.id} ${which}`, cases: { numbers: 'program', names: 'program', [which]: one.id }, which,
     texts: { ...program, ...one },
   })));
-
-export const english = wordsOf(en, 'en');
 
 // The text of a message in English, as a reader sees it: without the marks that isolate data.
 export function inEnglish(message, values) {
