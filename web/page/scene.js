@@ -327,7 +327,7 @@ export function sceneOf(state, words) {
   const seedSaid = data(String(mostSeed));
   return {
     language: { tag: state.language, direction: languageTagged(state.language).direction },
-    languages: { options: languages.map(({ tag, name, direction }) => ({ tag, name, direction })), chosen: state.language },
+    languages: { options: languages.map(({ tag, name, direction }) => ({ tag, name, direction })), chosen: state.languageAsked },
     fields: {
       ...Object.fromEntries(dataSets.map((which) => {
         const error = state.errors[which];

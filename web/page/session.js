@@ -6,8 +6,9 @@
 //
 // A state holds the data on the page and the C++'s runs of them, the text of every field as the
 // learner typed it, which data set and mode are chosen, where watching stands, and, for each data
-// set, how far the learner has judged it; how the work grows, once the learner has guessed it; and
-// the address that a link to it starts from. Nothing is changed in place: a transition gives a
+// set, how far the learner has judged it; how the work grows, once the learner has guessed it; the
+// language spoken and the one asked for, whose words may still be loading; and the address that a
+// link to it starts from. Nothing is changed in place: a transition gives a
 // new state, or the same one with no effects when it does not apply, so that a state once drawn
 // stays what it was, and one step back (undo) is the state before.
 //
@@ -60,6 +61,7 @@ export function firstState({ recorded, texts, cases, offered = casesWith(texts),
     typed: texts,
     own: { numbers: null, names: null },
     language,
+    languageAsked: language,
     errors: { numbers: null, names: null },
     which: 'numbers',
     mode: 'watch',
@@ -338,16 +340,20 @@ export function setSpeed(state, speed) {
   return outcome(faster, timerOf(faster));
 }
 
-// The learner asks for a language: its words are loaded first (languageLoaded).
+// The learner asks for a language: the list shows it from now on, and the page speaks it once its
+// words are loaded (languageLoaded); the language on show, asked again, needs none.
 export function chooseLanguage(state, language) {
-  if (language === state.language) return unchanged(state);
-  return outcome(state, { effect: 'catalogue', language });
+  if (language === state.languageAsked) return unchanged(state);
+  const asked = byLearner({ ...state, languageAsked: language });
+  return outcome(asked, language === state.language ? null : { effect: 'catalogue', language });
 }
 
-// The words of the language asked for are loaded: the page speaks it from now on.
+// The words of a language are loaded: the page speaks it from now on, if it is still the one
+// asked for. Words that come after the learner has asked for another are left unspoken, so that
+// a slow catalogue never wins over the learner's last choice.
 export function languageLoaded(state, language) {
-  if (language === state.language) return unchanged(state);
-  return outcome(byLearner({ ...state, language }));
+  if (language !== state.languageAsked || language === state.language) return unchanged(state);
+  return outcome({ ...state, language });
 }
 
 export function toggleSound(state) {

@@ -4,7 +4,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { stepAfter, truthOf } from '../../page/model.js';
 import * as transitions from '../../page/session.js';
-import { recordedFor, shipped as program } from './runs.mjs';
+import { sceneOf } from '../../page/scene.js';
+import { english, recordedFor, shipped as program } from './runs.mjs';
 import { record, states as session } from './transitions.mjs';
 
 const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
@@ -115,7 +116,8 @@ test('the offer to undo lasts until the learner does anything else', () => {
                               ['the other data set', (state) => session.chooseWhich(state, 'names')],
                               ['watching', (state) => session.chooseMode(state, 'watch')],
                               ['an expectation typed', (state) => session.expect(state, 'passes', '3')],
-                              ['the sound', session.toggleSound]]) {
+                              ['the sound', session.toggleSound],
+                              ['another language', (state) => session.chooseLanguage(state, 'ar')]]) {
     assert.equal(move(again).undo, null, `after ${name}`);
   }
   assert.equal(session.undo(again).undo, null, 'undone');
@@ -316,11 +318,24 @@ test('a data set chosen shows its run from the start, and playing stops: a short
 
 test('the settings: the language once its words are loaded, the volume from 0 to 1, the speed', () => {
   const state = startedWith();
-  assert.equal(session.chooseLanguage(state, 'ar'), state, 'asked, the language waits for its words');
-  assert.equal(session.languageLoaded(state, 'ar').language, 'ar');
+  const asked = session.chooseLanguage(state, 'ar');
+  assert.deepEqual([asked.language, asked.languageAsked], ['en', 'ar'], 'asked, the language waits for its words');
+  assert.equal(session.languageLoaded(asked, 'ar').language, 'ar');
   assert.deepEqual([0.3, -1, 2].map((volume) => session.setVolume(state, volume).sound.volume), [0.3, 0, 1]);
   assert.equal(session.setSpeed(state, 5).speed, 5);
   assert.deepEqual(state.growth, { seed: 1, seedText: '1', seedRefused: false, guess: '', measured: null }, 'the first seed, taken');
+});
+
+test('the language asked for is the learner\'s last choice: words that load after another is asked for are not spoken, and the list stays on the last', () => {
+  const arabic = session.languageLoaded(session.chooseLanguage(startedWith(), 'ar'), 'ar');
+  const spanish = transitions.chooseLanguage(arabic, 'es');
+  assert.deepEqual(spanish.effects, [{ effect: 'catalogue', language: 'es' }]);
+  const back = transitions.chooseLanguage(spanish.state, 'ar');
+  assert.deepEqual(back.effects, [], 'the words on show need no loading');
+  const late = session.languageLoaded(back.state, 'es');
+  assert.deepEqual([late.language, late.languageAsked], ['ar', 'ar'], 'Spanish, loaded late, does not win over Arabic, asked last');
+  assert.equal(sceneOf(spanish.state, english).languages.chosen, 'es', 'the list shows the language asked for while its words load');
+  assert.equal(session.languageLoaded(spanish.state, 'es').language, 'es', 'the words asked for, loaded, are spoken');
 });
 
 test('a case chosen takes its data and shows its data set; the learner\'s own data stay one choice away', () => {
