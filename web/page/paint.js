@@ -18,6 +18,7 @@ export const ids = {
   'expect.comparisons': 'expect-comparisons', 'expect.exchanges': 'expect-exchanges', 'expect.passes': 'expect-passes',
   guess: 'growth-guess-field', seed: 'seed', link: 'link-text',
   'numbers.error': 'numbers-error', 'names.error': 'names-error', 'seed.error': 'seed-error',
+  'guess.error': 'growth-guess-error',
   'expect.comparisons.error': 'expect-comparisons-error', 'expect.exchanges.error': 'expect-exchanges-error',
   'expect.passes.error': 'expect-passes-error',
   caseList: 'case', languageList: 'language',

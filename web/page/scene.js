@@ -206,8 +206,10 @@ function growthSceneOf(growth, rules, words) {
     passes: said('count.passes', { count: made.passes }),
     perPass: said('count.comparisons', { count: asked.length - 1 }),
   };
-  const verdict = growth.guess === '' ? words.say('growth.verdict', told)
-    : words.say('growth.verdict.guessed', { ...told, guess: said('count.comparisons', { count: Number(growth.guess) }) });
+  // The figures come only for a guess that is a count, or none (session.js, growthAsked).
+  const guess = countOf(growth.guess);
+  const verdict = guess === null ? words.say('growth.verdict', told)
+    : words.say('growth.verdict.guessed', { ...told, guess: said('count.comparisons', { count: guess }) });
   const half = workAt(measured, 'reversed', longest / 2).comparisons;
   const whole = workAt(measured, 'reversed', longest).comparisons;
   const shuffled = workAt(measured, 'shuffled', longest);
@@ -282,6 +284,13 @@ function fieldOf(text, error) {
   return { text, error };
 }
 
+// A field that takes a count, as the learner expects or guesses one: its text, wrong where it
+// holds something other than a count (session.js, countOf).
+function countFieldOf(text, words) {
+  const wrong = text.trim() !== '' && countOf(text) === null;
+  return fieldOf(text, wrong ? words.say('expect.error', { item: quotedOf(text) }) : null);
+}
+
 // The lists to choose from: the cases offered, with "Your own data" once the learner has data of
 // their own (or while the data on show are theirs), so that a case chosen after them leaves them
 // one choice away; and the languages, each named in itself.
@@ -333,12 +342,8 @@ export function sceneOf(state, words) {
         const error = state.errors[which];
         return [which, fieldOf(state.typed[which], error && errorSaid(error, which, state.rules, words))];
       })),
-      ...Object.fromEntries(measures.map((what) => {
-        const text = judging.expected[what] ?? '';
-        const wrong = text.trim() !== '' && countOf(text) === null;
-        return [`expect.${what}`, fieldOf(text, wrong ? words.say('expect.error', { item: quotedOf(text) }) : null)];
-      })),
-      guess: fieldOf(state.growth.guess, null),
+      ...Object.fromEntries(measures.map((what) => [`expect.${what}`, countFieldOf(judging.expected[what] ?? '', words)])),
+      guess: countFieldOf(state.growth.guess, words),
       seed: fieldOf(state.growth.seedText, state.growth.seedRefused ? words.say('growth.seed.error', { most: seedSaid }) : null),
     },
     rules: Object.fromEntries(dataSets.map((which) => [which, ruleSaid(which, state.rules, words)])),

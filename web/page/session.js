@@ -449,16 +449,21 @@ export function countOf(text) {
   return /^\d+$/.test(trimmed) ? Number(trimmed) : null;
 }
 
-// The learner's guess of the comparisons that the list asked about takes; '' for none.
-// Once the figures are shown, the guess stands as it was given.
+// The learner's guess of the comparisons that the list asked about takes, as typed: '' for none;
+// a text that is not a count is kept as typed, and said to be wrong (scene.js). Once the figures
+// are shown, the guess stands as it was given.
 export function guessGrowth(state, guess) {
   if (state.growth.measured !== null) return unchanged(state);
   return outcome(byLearner({ ...state, growth: { ...state.growth, guess } }));
 }
 
 // The figures asked for, as the C++ measures them (`measure`, seed → recorded) for the seed
-// standing.
+// standing; a guess that is not a count is refused, and its field takes the focus, so that the
+// figures never stand beside a guess that they leave unsaid.
 export function growthAsked(state, measure) {
+  if (state.growth.guess.trim() !== '' && countOf(state.growth.guess) === null) {
+    return outcome(byLearner(state), { effect: 'focus', on: 'guess' });
+  }
   return growthMeasured(state, measure(state.growth.seed));
 }
 

@@ -789,6 +789,33 @@ pageTest('every step judged wrongly opens in turn, and Escape goes back to the r
   assert.equal((await shown()).step, '25 of 25', 'back to the results');
 });
 
+pageTest('a growth guess that is not a count stays as typed, is said to be wrong, and keeps the figures back until it is mended', async () => {
+  for (const guess of ['4e', '-5']) {
+    await tabTo('#growth-guess-field');
+    await page.keyboard.down('Control');
+    await press('a');
+    await page.keyboard.up('Control');
+    await page.keyboard.type(guess);
+    await press('Enter');
+    const field = await page.$eval('#growth-guess-field', (input) => ({
+      value: input.value,
+      invalid: input.getAttribute('aria-invalid'),
+      focused: input === document.activeElement,
+      error: document.getElementById(input.getAttribute('aria-describedby')).textContent.replace(/[\u2068\u2069]/g, ''),
+      figures: !document.getElementById('growth-figures').hidden,
+    }));
+    assert.deepEqual(field, {
+      value: guess, invalid: 'true', focused: true, figures: false,
+      error: `\u201c${guess}\u201d is not a whole number: use the digits 0 to 9, or leave the field empty.`,
+    }, `the guess ${guess}`);
+  }
+  await press('Backspace', 2);
+  await page.keyboard.type('12');
+  await press('Enter');
+  await waitUntil(() => !document.getElementById('growth-figures').hidden);
+  assert.match(withoutMarks(await page.$eval('#growth-verdict', (said) => said.textContent)), /^You expected 12 comparisons;/);
+});
+
 pageTest('a guess with a letter in it, as E typed in the field makes, stays as typed and is said to be wrong, there and in the results', async () => {
   await judgeByKeyboard();
   await tabTo('#expect-comparisons');
