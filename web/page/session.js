@@ -225,14 +225,22 @@ export function dataSubmitted(state, record) {
   return dataSorted(state, { texts: state.typed, cases: casesOfTexts(state.typed, state.cases, state.offered), record });
 }
 
+// The text typed into a data set's field and not yet sorted, or null: what a case chosen now
+// would replace, and so keeps as the learner's own.
+function unsorted(state, which) {
+  const text = state.typed[which];
+  return text !== state.texts[which] && text.trim() !== '' ? text : null;
+}
+
 // The texts that choosing case `id` puts in the fields, with the case of each data set and the
 // data set it teaches on, or null: a case's own data, and the other field's as typed; for 'own',
-// the learner's own data of each data set that has them.
+// the learner's own data of each data set that has them, the text typed last first.
 function caseTexts(state, id) {
   if (id === 'own') {
+    const own = (which) => unsorted(state, which) ?? state.own[which];
     return {
-      texts: Object.fromEntries(dataSets.map((which) => [which, state.own[which] ?? state.typed[which]])),
-      cases: Object.fromEntries(dataSets.map((which) => [which, state.own[which] === null ? state.cases[which] : 'own'])),
+      texts: Object.fromEntries(dataSets.map((which) => [which, own(which) ?? state.typed[which]])),
+      cases: Object.fromEntries(dataSets.map((which) => [which, own(which) === null ? state.cases[which] : 'own'])),
       which: null,
     };
   }
@@ -241,12 +249,17 @@ function caseTexts(state, id) {
   return { texts: textsOf(chosen, state.typed), cases: casesWithChosen(chosen, state.cases), which: whichOf(chosen) };
 }
 
-// A case chosen from the list: its data sorted, and the data set it teaches on put on show.
+// A case chosen from the list: its data sorted, and the data set it teaches on put on show. Text
+// typed and never sorted that the case's data replace is kept as the learner's own, one choice
+// away, as sorted data of their own are.
 export function caseChosen(state, id, record) {
   const chosen = caseTexts(state, id);
   if (chosen === null) return unchanged(state);
   const { texts, cases, which } = chosen;
-  return dataSorted(state, { texts, cases, record, fromList: true, then: (sorted) => withWhich(sorted, which) });
+  const replaced = Object.fromEntries(dataSets.filter((one) => unsorted(state, one) !== null && texts[one] !== state.typed[one])
+    .map((one) => [one, state.typed[one]]));
+  const then = (sorted) => withWhich({ ...sorted, own: { ...sorted.own, ...replaced } }, which);
+  return dataSorted(state, { texts, cases, record, fromList: true, then });
 }
 
 // A link followed (link.js): its data go into the fields and through the C++'s reader as typed data

@@ -351,6 +351,21 @@ test('a case chosen takes its data and shows its data set; the learner\'s own da
   assert.equal(session.caseChosen(typed, 'nonsense', record), typed, 'a case the page does not offer');
 });
 
+test('text typed and never sorted, which a case chosen replaces, is kept as the learner\'s own, one choice away', () => {
+  const typed = session.typeData(startedWith(), 'numbers', '6 1 8');
+  const reversed = session.caseChosen(typed, 'reversed', record);
+  assert.deepEqual([reversed.typed.numbers, reversed.own.numbers], ['5 4 3 2 1', '6 1 8']);
+  assert.ok(sceneOf(reversed, english).caseList.options.some((option) => option.id === 'own'), '"Your own data" offered');
+  const own = session.caseChosen(reversed, 'own', record);
+  assert.deepEqual([own.texts.numbers, own.cases.numbers, own.typed.numbers], ['6 1 8', 'own', '6 1 8'], 'and brings them back');
+  const sortedBefore = session.dataSubmitted(session.typeData(startedWith(), 'numbers', '3 2 1'), record);
+  const typedAgain = session.caseChosen(session.caseChosen(session.typeData(sortedBefore, 'numbers', '6 1 8'), 'reversed', record), 'own', record);
+  assert.equal(typedAgain.texts.numbers, '6 1 8', 'the text typed last, over data of their own sorted before');
+  const untouched = session.caseChosen(startedWith(), 'reversed', record);
+  assert.deepEqual(untouched.own, { numbers: null, names: null }, 'the program\'s data, not typed, are no one\'s own');
+  assert.ok(!sceneOf(untouched, english).caseList.options.some((option) => option.id === 'own'), 'nor offered as such');
+});
+
 test('what is typed stays in the state, refused or not, also when a case is chosen meanwhile', () => {
   const refused = session.dataSubmitted(session.typeData(startedWith(), 'names', 'joe Maximilian1'), record);
   assert.equal(refused.typed.names, 'joe Maximilian1', 'the refused text kept');
