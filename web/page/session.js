@@ -251,15 +251,25 @@ function caseTexts(state, id) {
 
 // A case chosen from the list: its data sorted, and the data set it teaches on put on show. Text
 // typed and never sorted that the case's data replace is kept as the learner's own, one choice
-// away, as sorted data of their own are.
+// away, as sorted data of their own are. A field refused that the case leaves as it is stays
+// refused and said so, with the run of the data on show: the case takes its own data set, its
+// run and the list, whatever the other field holds, so that the list, the picture and the fields
+// agree on the case chosen.
 export function caseChosen(state, id, record) {
   const chosen = caseTexts(state, id);
   if (chosen === null) return unchanged(state);
-  const { texts, cases, which } = chosen;
-  const replaced = Object.fromEntries(dataSets.filter((one) => unsorted(state, one) !== null && texts[one] !== state.typed[one])
+  const { texts: asked, cases, which } = chosen;
+  const held = dataSets.filter((one) => state.errors[one] && asked[one] === state.typed[one]);
+  const heldAs = (part) => Object.fromEntries(held.map((one) => [one, part[one]]));
+  const replaced = Object.fromEntries(dataSets.filter((one) => unsorted(state, one) !== null && asked[one] !== state.typed[one])
     .map((one) => [one, state.typed[one]]));
-  const then = (sorted) => withWhich({ ...sorted, own: { ...sorted.own, ...replaced } }, which);
-  return dataSorted(state, { texts, cases, record, fromList: true, then });
+  const then = (sorted) => withWhich({
+    ...sorted,
+    own: { ...sorted.own, ...replaced },
+    typed: { ...sorted.typed, ...heldAs(state.typed) },
+    errors: { ...sorted.errors, ...heldAs(state.errors) },
+  }, which);
+  return dataSorted(state, { texts: { ...asked, ...heldAs(state.texts) }, cases, record, fromList: true, then });
 }
 
 // A link followed (link.js): its data go into the fields and through the C++'s reader as typed data

@@ -370,10 +370,16 @@ test('what is typed stays in the state, refused or not, also when a case is chos
   const refused = session.dataSubmitted(session.typeData(startedWith(), 'names', 'joe Maximilian1'), record);
   assert.equal(refused.typed.names, 'joe Maximilian1', 'the refused text kept');
   assert.equal(refused.texts.names, program.names, 'the data on show');
-  const chosen = session.caseChosen(refused, 'reversed', record);
-  assert.deepEqual([chosen.typed.numbers, chosen.typed.names, chosen.errors.names?.error, chosen.texts.numbers],
-                   ['5 4 3 2 1', 'joe Maximilian1', 'tooLong', program.numbers],
-                   'the case\'s numbers typed in, the names still refused and said so, the run on show kept');
+  const chosen = transitions.caseChosen(refused, 'reversed', record);
+  const { state: now } = chosen;
+  assert.deepEqual([now.typed.numbers, now.texts.numbers, now.cases.numbers, now.which, now.runs.numbers.states[0].list],
+                   ['5 4 3 2 1', '5 4 3 2 1', 'reversed', 'numbers', [5, 4, 3, 2, 1]],
+                   'a case chosen while the names are refused takes its numbers, its run and the list');
+  assert.deepEqual([now.typed.names, now.errors.names?.error, now.texts.names, now.own.names],
+                   ['joe Maximilian1', 'tooLong', program.names, null], 'the names still refused and said so, the run on show kept');
+  assert.equal(sceneOf(now, english).caseList.chosen, 'reversed', 'the list stays on the case chosen');
+  assert.match(sceneOf(session.chooseWhich(now, 'names'), english).fields.names.error, /is 11 bytes long/);
+  assert.deepEqual(chosen.effects, [{ effect: 'timer', interval: null }], 'no address while a field is refused');
   const marked = session.typeData(startedWith(), 'names', '\u2068joe\u2069 al');
   assert.equal(marked.typed.names, 'joe al', 'the marks that set data apart, dropped from a text pasted in');
   assert.deepEqual(session.expect(judging(), 'comparisons', '4e').judging.numbers.expected, { comparisons: '4e' }, 'a guess kept as typed');
