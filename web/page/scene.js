@@ -291,11 +291,11 @@ function countFieldOf(text, words) {
   return fieldOf(text, wrong ? words.say('expect.error', { item: quotedOf(text) }) : null);
 }
 
-// The lists to choose from: the cases offered, with "Your own data" once the learner has data of
-// their own (or while the data on show are theirs), so that a case chosen after them leaves them
-// one choice away; and the languages, each named in itself.
+// The list of cases to choose from: the cases offered, with "Your own data" once the learner has
+// data of their own (session.js keeps them whenever data of their own are on show), so that a
+// case chosen after them leaves them one choice away.
 function caseListOf(state, caseOf, words) {
-  const ownOffered = caseOf === 'own' || dataSets.some((which) => state.own[which] !== null);
+  const ownOffered = dataSets.some((which) => state.own[which] !== null);
   return {
     options: [...state.offered.map((one) => one.id), ...(ownOffered ? ['own'] : [])].map((id) => ({
       id, label: words.say(`case.${id}`),

@@ -129,6 +129,7 @@ test('the offer to undo lasts until the learner does anything else', () => {
   const undone = session.undo(typing);
   assert.deepEqual([undone.typed.names, undone.growth.seedText, session.judgingShown(undone).answers.length], ['ann bo', '7', 4],
                    'undone, the answers are back and the text typed stays');
+  assert.equal(session.undo(session.typeSeed(again, '7')).growth.seedText, '7', 'a seed typed alone stays too');
   const data = session.dataSubmitted(session.typeData(judged(judging(), 2), 'numbers', '2 1'), record);
   assert.equal(session.undo(session.typeData(data, 'numbers', '9')).typed.numbers, program.numbers,
                'new data undone: the data brought back take their field');
@@ -280,8 +281,12 @@ test('effects: data set and mode chosen stop play and write the address; bad dat
   assert.deepEqual(transitions.chooseMode(playing, 'judge').effects,
                    [{ effect: 'timer', interval: null }, { effect: 'address', fragment: fragment('numbers', 'judge') }]);
   const bad = { ...program, names: 'j\u00f6 Maximilian1' };
-  assert.deepEqual(transitions.dataSorted(playing, { texts: bad, record, cases: { numbers: 'program', names: 'own' } }).effects,
+  const refused = transitions.dataSorted(playing, { texts: bad, record, cases: { numbers: 'program', names: 'own' } });
+  assert.deepEqual(refused.effects,
                    [{ effect: 'focus', on: 'names', select: { from: 3, to: 14 } }], 'the refused name selected, counted as the browser counts');
+  assert.deepEqual(transitions.chooseWhich(refused.state, 'names').effects, [{ effect: 'timer', interval: null }],
+                   'while a field is refused, the address keeps the choices before');
+  assert.deepEqual(transitions.chooseMode(refused.state, 'judge').effects, [{ effect: 'timer', interval: null }]);
 });
 
 test('undo brings back the state before and plays nothing: the answers it brings back sounded when they were given', () => {
