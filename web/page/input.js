@@ -7,9 +7,10 @@ import { startLoop } from './loop.js';
 import { ids } from './paint.js';
 import * as session from './session.js';
 
-// The button that each key presses, by its name (scene.js), wherever the focus is, in each mode. A key held down presses it
-// again and again, as the keyboard repeats it: the steps go on, but a step answered is never
-// answered again.
+// The button that each key presses, by its name (scene.js), in each mode, wherever the focus is
+// but on a control that keeps the key for itself (keptByFocus). A key held down presses it again
+// and again, as the keyboard repeats it: the steps go on, but a step answered is never answered
+// again.
 export const keys = {
   watch: {
     Home: 'first', PageUp: 'previousPass', ArrowLeft: 'back', ' ': 'play',

@@ -13,7 +13,9 @@
 // stays what it was, and one step back (undo) is the state before.
 //
 // The effects, each an object with its `effect`:
-//   { effect: 'sound', number }     play the tones of step `number` of the run on show
+//   { effect: 'sound', number, tones, volume }
+//                                   play the tones of step `number` of the run on show (sound.js)
+//                                   at the volume, from 0 to 1
 //   { effect: 'soundOn' }           let the audio start, in the learner's own act as browsers ask
 //   { effect: 'timer', interval }   call tick every `interval` milliseconds, or never (null)
 //   { effect: 'address', fragment } write the choices into the address's fragment
@@ -31,6 +33,7 @@ import { casesOfTexts, casesWith, casesWithChosen, whichOf, textsOf } from './ca
 import { growthOf, measures, seedOf } from './growth.js';
 import { choicesOf, fragmentOf, linkOf, textsOfChoices } from './link.js';
 import { choicesFor, nextPassEnd, previousPassEnd, runOf, stepAfter, stepCount, truthOf } from './model.js';
+import { tonesOf } from './sound.js';
 import { seen } from './words.js';
 
 export const dataSets = ['numbers', 'names'];
@@ -120,7 +123,8 @@ function addressOf(state) {
 }
 
 function soundOf(state, number) {
-  return state.sound.on && number > 0 ? { effect: 'sound', number } : null;
+  if (!state.sound.on || number === 0) return null;
+  return { effect: 'sound', number, tones: tonesOf(runShown(state), number), volume: state.sound.volume };
 }
 
 // What the learner does ends the offer to undo what dropped answers, so that a later stray key

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { stepAfter, truthOf } from '../../page/model.js';
 import * as transitions from '../../page/session.js';
 import { sceneOf } from '../../page/scene.js';
+import { tonesOf } from '../../page/sound.js';
 import { english, recordedFor, shipped as program } from './runs.mjs';
 import { record, states as session } from './transitions.mjs';
 
@@ -240,24 +241,28 @@ test('the learner\'s expectations stay with the data set, also when judging star
 // What each transition asks of the page beyond its state, as data: the effects that loop.js
 // performs. Nothing is inferred from two states, so each row holds the whole list.
 const withSound = (state) => session.toggleSound(state);
+// The sound of step `number` of the numbers, at the volume.
+const sounding = (number, volume = 0.5) =>
+  ({ effect: 'sound', number, tones: tonesOf(startedWith().runs.numbers, number), volume });
 const playing = session.play(startedWith());
 const judgedAll = judged(judging(withSound(startedWith())), 25, [4]);
 const effectRows = [
-  ['a step forward, with the sound on', withSound(startedWith()), transitions.forward, [{ effect: 'sound', number: 1 }]],
-  ['to the end', withSound(startedWith()), transitions.last, [{ effect: 'sound', number: 25 }]],
+  ['a step forward, with the sound on', withSound(startedWith()), transitions.forward, [sounding(1)]],
+  ['to the end', withSound(startedWith()), transitions.last, [sounding(25)]],
+  ['a step forward, the sound turned down', withSound(session.setVolume(startedWith(), 0.3)), transitions.forward, [sounding(1, 0.3)]],
   ['back to the start: state 0 has no step to sound', session.forward(withSound(startedWith())), transitions.first, []],
   ['a step forward, the sound off', startedWith(), transitions.forward, []],
-  ['a step of play', withSound(playing), transitions.tick, [{ effect: 'sound', number: 1 }]],
+  ['a step of play', withSound(playing), transitions.tick, [sounding(1)]],
   ['the last step of play', session.showState(playing, 24), transitions.tick, [{ effect: 'timer', interval: null }]],
   ['play', startedWith(), transitions.play, [{ effect: 'timer', interval: 500 }]],
   ['pause', playing, transitions.pause, [{ effect: 'timer', interval: null }]],
   ['faster while playing', playing, (state) => transitions.setSpeed(state, 4), [{ effect: 'timer', interval: 250 }]],
   ['the sound on', startedWith(), transitions.toggleSound, [{ effect: 'soundOn' }]],
   ['the sound off again', withSound(startedWith()), transitions.toggleSound, []],
-  ['an answer', judging(withSound(startedWith())), (state) => transitions.answer(state, 'leave'), [{ effect: 'sound', number: 1 }]],
+  ['an answer', judging(withSound(startedWith())), (state) => transitions.answer(state, 'leave'), [sounding(1)]],
   ['the next step asked', session.answer(judging(withSound(startedWith())), 'exchange'), transitions.next, []],
   ['start again', session.answer(judging(withSound(startedWith())), 'exchange'), transitions.startAgain, []],
-  ['a judged step opened', judgedAll, (state) => transitions.openJudged(state, 4), [{ effect: 'sound', number: 4 }]],
+  ['a judged step opened', judgedAll, (state) => transitions.openJudged(state, 4), [sounding(4)]],
   ['back to the results', session.openJudged(judgedAll, 4), transitions.backToResults, []],
   ['another language asked', startedWith(), (state) => transitions.chooseLanguage(state, 'ar'), [{ effect: 'catalogue', language: 'ar' }]],
   ['its words loaded', startedWith(), (state) => transitions.languageLoaded(state, 'ar'), []],
