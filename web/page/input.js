@@ -5,6 +5,7 @@ import { casesWith } from './cases.js';
 import { measures } from './growth.js';
 import { startLoop } from './loop.js';
 import { ids } from './paint.js';
+import { answerButtons } from './scene.js';
 import * as session from './session.js';
 
 // The button that each key presses, by its name (scene.js), in each mode, wherever the focus is
@@ -75,8 +76,9 @@ export function startPage({ window, record, measure, program, recorded, language
   dispatch(session.linkFollowed, new URL(window.location.href).hash, record);
 }
 
-// The transition of each button, by the name that a scene gives it (scene.js).
-const buttons = {
+// The transition of each button, by the name that a scene gives it (scene.js, controls), each
+// answer's button answering its answer.
+export const buttons = {
   first: session.first,
   previousPass: session.previousPass,
   back: session.back,
@@ -84,10 +86,7 @@ const buttons = {
   forward: session.forward,
   nextPass: session.nextPass,
   last: session.last,
-  answerExchange: (state) => session.answer(state, 'exchange'),
-  answerLeave: (state) => session.answer(state, 'leave'),
-  answerAnother: (state) => session.answer(state, 'another'),
-  answerStop: (state) => session.answer(state, 'stop'),
+  ...Object.fromEntries(Object.entries(answerButtons).map(([choice, name]) => [name, (state) => session.answer(state, choice)])),
   nextStep: session.next,
   startAgain: session.startAgain,
   backToResults: session.backToResults,

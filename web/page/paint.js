@@ -5,6 +5,7 @@
 // page to their HTML ids.
 import { measures } from './growth.js';
 import { controls } from './scene.js';
+import { dataSets } from './session.js';
 import { data } from './words.js';
 
 // The HTML id of each part of the page that a scene names.
@@ -219,7 +220,7 @@ function paintStill(page, scene, painted, words) {
 function paintData(page, scene, painted) {
   const { byId } = page;
   optionsDrawn(page.named('languageList'), scene.languages, painted?.languages, languageOptionOf);
-  for (const which of ['numbers', 'names']) {
+  for (const which of dataSets) {
     byId(`${which}-label`).textContent = scene.rules[which];
     fieldDrawn(page, which, scene.fields[which], painted?.fields[which]);
   }

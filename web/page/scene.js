@@ -18,15 +18,16 @@ import { atShown, countOf, dataSets, judgedToEnd, judgingShown, runShown } from 
 import { data, listOf, percent, said } from './words.js';
 
 // The buttons of the page, by the name that a scene gives them: those of watching, of judging, and
-// the others.
+// the others. input.js gives each its transition, and paint.js its HTML id; keys.test.mjs holds
+// the three to one set of names.
 export const controls = {
   watching: ['first', 'previousPass', 'back', 'play', 'forward', 'nextPass', 'last'],
   judging: ['answerExchange', 'answerLeave', 'answerAnother', 'answerStop', 'nextStep', 'backToResults', 'startAgain'],
   others: ['undo', 'sound'],
 };
 
-// The button of each answer.
-const answerButtons = {
+// The button of each answer, which input.js makes press that answer.
+export const answerButtons = {
   exchange: 'answerExchange', leave: 'answerLeave', another: 'answerAnother', stop: 'answerStop',
 };
 
