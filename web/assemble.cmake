@@ -66,8 +66,8 @@ foreach(data_set IN ITEMS numbers names)
     message(FATAL_ERROR "app/main.cpp's ${data_set} hold a <, which the page's data block cannot")
   endif()
 endforeach()
-# As JSON in the data block #program, which main.js reads: the page's fields start from them.
-# Neither holds a quote or a backslash (program_data.cmake), so each stands in a JSON string as it is.
+# As JSON in the data block #program, which main.js reads: the page's fields start from them,
+# each in a JSON string as it is (program_data.cmake).
 set(program "{\"numbers\":\"${numbers}\",\"names\":\"${names}\"}")
 
 foreach(part IN ITEMS module_script script style)

@@ -10,6 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { casesWith } from '../../page/cases.js';
 import en from '../../page/en.js';
 import { programRefusedSaid } from '../../page/scene.js';
+import { dataSets } from '../../page/session.js';
 import { seen, wordsOf } from '../../page/words.js';
 
 export const english = wordsOf(en, 'en');
@@ -134,7 +135,7 @@ export const cases = casesWith(program);
 
 // Every case with the data set it teaches on, the program's own data counting as two.
 export const dataSetsOfCases = cases.flatMap((one) =>
-  ['numbers', 'names'].filter((which) => one[which] !== undefined).map((which) => ({
+  dataSets.filter((which) => one[which] !== undefined).map((which) => ({
     name: `${one.id} ${which}`, cases: { numbers: 'program', names: 'program', [which]: one.id }, which,
     texts: { ...program, ...one },
   })));

@@ -6,7 +6,7 @@ import { stepAfter, truthOf } from '../../page/model.js';
 import * as transitions from '../../page/session.js';
 import { sceneOf } from '../../page/scene.js';
 import { tonesOf } from '../../page/sound.js';
-import { english, recordedFor, shipped as program } from './runs.mjs';
+import { english, growthFor, recordedFor, shipped as program } from './runs.mjs';
 import { record, states as session } from './transitions.mjs';
 
 const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
@@ -269,6 +269,16 @@ const effectRows = [
   ['a link asked for', startedWith(), transitions.copyLink, [{ effect: 'copy', link: '#numbers=7+3+9+4+2&names=joe+mary+frank+martha+bill&which=numbers&mode=watch&case=program&seed=1' }]],
   ['a link selected for the learner to copy', startedWith(), (state) => transitions.linkOffered(state, 'selected', 'file:///a#b'),
    [{ effect: 'focus', on: 'link', select: { from: 0, to: 11 } }]],
+  ['a data field typed into', startedWith(), (state) => transitions.typeData(state, 'numbers', '6 1'), []],
+  ['a seed typed', startedWith(), (state) => transitions.typeSeed(state, '7'), []],
+  ['an expectation typed', judging(), (state) => transitions.expect(state, 'passes', '4'), []],
+  ['a growth guessed', startedWith(), (state) => transitions.guessGrowth(state, '50'), []],
+  ['the volume', withSound(startedWith()), (state) => transitions.setVolume(state, 0.2), []],
+  ['the figures asked for', startedWith(), (state) => transitions.growthAsked(state, growthFor),
+   [{ effect: 'address', fragment: '#numbers=7+3+9+4+2&names=joe+mary+frank+martha+bill&which=numbers&mode=watch&case=program&seed=1' }]],
+  ['a case chosen', startedWith(), (state) => transitions.caseChosen(state, 'capitals', record),
+   [{ effect: 'timer', interval: null },
+    { effect: 'address', fragment: '#numbers=7+3+9+4+2&names=bob+Bob+BOB+bOb+boB&which=names&mode=watch&case=capitals&seed=1' }]],
   ['a seed refused', startedWith(), (state) => transitions.seedSubmitted(transitions.typeSeed(state, '-1').state, () => assert.fail('measured')),
    [{ effect: 'focus', on: 'seed' }]],
 ];
