@@ -28,12 +28,14 @@ endfunction()
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   file(READ ${main} text)
   program_data("${text}" numbers names)
-  file(CONFIGURE OUTPUT ${output} @ONLY CONTENT
+  # Written anew each time, as after any edit of app/main.cpp, so that watch_json is built anew
+  # and is never older than it (web/tests/rules/runs.mjs refuses one that is).
+  file(WRITE ${output}
 "// The program's data sets as the page starts from them, written from app/main.cpp by
 // web/program_data.cmake.
 #pragma once
 
-constexpr char program_numbers[] = \"@numbers@\";
-constexpr char program_names[] = \"@names@\";
+constexpr char program_numbers[] = \"${numbers}\";
+constexpr char program_names[] = \"${names}\";
 ")
 endif()

@@ -27,6 +27,10 @@ import {
   alteredFrom, bubbleSort, expectedReport as programsReport, program as programsOwn, recordedFor, reportedData, shipped,
 } from './rules/runs.mjs';
 
+// Without PAGE, as under a plain `node --test` from web/, which finds this file beside the rules'
+// tests, every test skips and says how to run them.
+const noPage = process.env.PAGE ? false
+  : 'PAGE names no page: the page\'s tests run under ctest, as `ctest --preset wasm -R \'^page\'`, which names it';
 const engine = process.env.ENGINE ?? 'chromium';
 const cannot = limits[engine];
 
@@ -50,7 +54,7 @@ function writePageWith(path, data) {
   }
   writeFileSync(path, built.replace(block, (all, opening, was, closing) => `${opening}${JSON.stringify(data)}${closing}`));
 }
-writePageWith(pagePath, program);
+if (!noPage) writePageWith(pagePath, program);
 
 // No test waits without end, however it is run: each has a time limit of its own. A test that
 // needs what the engine cannot give (engines.mjs) says so where it is declared, and is skipped
@@ -73,7 +77,7 @@ function pageTest(name, ...needsAndTest) {
   const lacking = needs.find((what) => cannot[what]);
   if (lacking) limitsMet.add(lacking);
   if (declared++ % shares !== share - 1) return;
-  test(name, { timeout, skip: lacking ? cannot[lacking] : false }, fn);
+  test(name, { timeout, skip: noPage || (lacking ? cannot[lacking] : false) }, fn);
 }
 
 function without(t, what) {
@@ -101,6 +105,7 @@ let errors;
 const others = new Map();
 
 before(async () => {
+  if (noPage) return;
   browser = await launchEngine(engine);
   console.log(`# ${engine}: ${await browser.browser.version()}`);
 });
@@ -109,7 +114,7 @@ after(async () => {
   const launched = await Promise.allSettled([browser, ...others.values()]);
   await Promise.allSettled(launched.map((started) => started.value?.close()));
   rmSync(pageFolder, { recursive: true, force: true });
-  if (process.execArgv.some((option) => option.startsWith('--test-name-pattern'))) return;
+  if (noPage || process.execArgv.some((option) => option.startsWith('--test-name-pattern'))) return;
   const unmet = Object.keys(cannot).filter((what) => !limitsMet.has(what));
   assert.deepEqual(unmet, [], `engines.mjs names limits of ${engine} that no test met`);
 });
