@@ -67,8 +67,13 @@ foreach(data_set IN ITEMS numbers names)
   endif()
 endforeach()
 # As JSON in the data block #program, which main.js reads: the page's fields start from them,
-# each in a JSON string as it is (program_data.cmake).
+# each in a JSON string as it is (program_data.cmake). And as the fields' values in the HTML, from
+# the same reading, so that the fields hold them while the C++ loads.
 set(program "{\"numbers\":\"${numbers}\",\"names\":\"${names}\"}")
+foreach(data_set IN ITEMS numbers names)
+  set(${data_set}_value "${${data_set}}")
+  escape_html(${data_set}_value)
+endforeach()
 
 foreach(part IN ITEMS module_script script style)
   if(${part} MATCHES "</script|</style")
@@ -78,6 +83,8 @@ endforeach()
 
 string(REPLACE "<!-- version -->" "${version}" page "${page}")
 string(REPLACE "<!-- program -->" "${program}" page "${page}")
+string(REPLACE "<!-- numbers -->" "${numbers_value}" page "${page}")
+string(REPLACE "<!-- names -->" "${names_value}" page "${page}")
 string(REPLACE "<!-- loop -->" "${loop}" page "${page}")
 string(REPLACE "<!-- loop lines -->" "${loop_lines}" page "${page}")
 # The module last, so that nothing in its text is taken for a marker.

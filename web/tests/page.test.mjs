@@ -296,6 +296,10 @@ async function watchedSentences() {
 // its fields, its first step's picture of each data set and its report are the program's, as
 // tests/expected_report.txt holds them.
 pageTest('the page as built starts from the program\'s data and report, as tests/expected_report.txt holds them', async () => {
+  const html = readFileSync(process.env.PAGE, 'utf8');
+  const valueOf = (id) => html.match(new RegExp(`<input id="${id}"[^>]* value="([^"]*)"`))?.[1];
+  assert.deepEqual({ numbers: valueOf('numbers'), names: valueOf('names') }, reportedData,
+                   'the fields\' values in the HTML, which stand while the C++ loads');
   await openPage(page, resolve(process.env.PAGE), 1280);
   const fields = await page.evaluate(() => ({
     numbers: document.getElementById('numbers').value, names: document.getElementById('names').value,
