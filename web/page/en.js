@@ -161,8 +161,9 @@ export default {
   'report.wait': 'The report shows both the numbers and the names sorted, so it waits until you ' +
     'have judged every step of both.',
 
-  'start.numbers': 'The numbers before the sort. Step forward to compare the first two neighbours.',
-  'start.names': 'The names before the sort. Step forward to compare the first two neighbours.',
+  'start.numbers': 'The numbers before the sort.',
+  'start.names': 'The names before the sort.',
+  'start.watching': '{start} Step forward to compare the first two neighbours.',
   'count.exchanges': { '=0': 'no exchanges', one: '{count} exchange', other: '{count} exchanges' },
   'passEnd.another': 'Pass {pass} ends with {exchanges}, so the sort makes another pass.',
   'passEnd.sorted.numbers': 'Pass {pass} ends with {exchanges}, so the numbers are sorted.',

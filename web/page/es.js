@@ -173,10 +173,9 @@ export default {
   'report.wait': 'El informe muestra ordenados tanto los números como los nombres, así que no ' +
     'aparece hasta que hayas juzgado cada paso de ambos.',
 
-  'start.numbers': 'Los números antes del ordenamiento. Avanza un paso para comparar los dos ' +
-    'primeros vecinos.',
-  'start.names': 'Los nombres antes del ordenamiento. Avanza un paso para comparar los dos ' +
-    'primeros vecinos.',
+  'start.numbers': 'Los números antes del ordenamiento.',
+  'start.names': 'Los nombres antes del ordenamiento.',
+  'start.watching': '{start} Avanza un paso para comparar los dos primeros vecinos.',
   'count.exchanges': {
     '=0': 'sin intercambios',
     one: 'con {count} intercambio',

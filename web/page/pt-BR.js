@@ -173,10 +173,9 @@ export default {
   'report.wait': 'O relatório mostra tanto os números quanto os nomes já ordenados, por isso só ' +
     'aparece depois que você julgar todos os passos dos dois.',
 
-  'start.numbers': 'Os números antes da ordenação. Avance um passo para comparar os dois ' +
-    'primeiros vizinhos.',
-  'start.names': 'Os nomes antes da ordenação. Avance um passo para comparar os dois primeiros ' +
-    'vizinhos.',
+  'start.numbers': 'Os números antes da ordenação.',
+  'start.names': 'Os nomes antes da ordenação.',
+  'start.watching': '{start} Avance um passo para comparar os dois primeiros vizinhos.',
   'count.exchanges': {
     '=0': 'sem nenhuma troca',
     one: 'com {count} troca',

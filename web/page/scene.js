@@ -111,13 +111,20 @@ function verdictOf(run, given, answers, words) {
                      : words.say('verdict.wrong', { sentence, tally, given: said(`given.${given.choice}`) });
 }
 
+// The sentence of state `number` of the run: while watching, the data before the sort say how to
+// go on from them, which judging, asked about each step, does not.
+function stateSaid(run, number, watching) {
+  const sentence = sentenceOf(run, number);
+  return number === 0 && watching ? said('start.watching', { start: sentence }) : sentence;
+}
+
 // The list of the run, a sentence a step: all of it while watching, and only the steps on show
 // while judging, each judged wrongly with the answer given.
-function runListOf(run, upTo, answers, words) {
+function runListOf(run, upTo, answers, watching, words) {
   const wrong = new Map(answers.filter((given) => !given.right).map((given) => [given.number, given]));
   const items = [];
   for (let number = 0; number <= upTo; ++number) {
-    const sentence = sentenceOf(run, number);
+    const sentence = stateSaid(run, number, watching);
     const given = wrong.get(number);
     items.push(words.say(given ? said('run.youSaid', { sentence, given: said(`given.${given.choice}`) })
                                : sentence));
@@ -320,7 +327,7 @@ export function sceneOf(state, words) {
   if (asking) sentence = words.say(questionOf(run, askedStep.number));
   else if (inJudging && at > 0 && opened === null) {
     sentence = verdictOf(run, judging.answers.at(-1), judging.answers, words);
-  } else sentence = words.say(sentenceOf(run, at));
+  } else sentence = words.say(stateSaid(run, at, !inJudging));
 
   const judgingButtons = [
     ...(asking ? choicesFor(askedStep).map((choice) => answerButtons[choice]) : []),
@@ -379,7 +386,7 @@ export function sceneOf(state, words) {
     results: done ? resultsOf(caseOf, run, judging, words) : null,
     run: {
       items: runListOf(run, inJudging && !done ? judging.at : stepCount(run),
-                       inJudging ? judging.answers : [], words),
+                       inJudging ? judging.answers : [], !inJudging, words),
       current: at,
     },
     report: reportReady ? state.report : null,

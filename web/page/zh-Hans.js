@@ -139,8 +139,9 @@ export default {
   'report.intro': '{program} 为本页数据打印的内容，由它自己的打印函数写出：',
   'report.wait': '报告会显示排好序的数字和名字，所以要等你判断完这两组数据的每一步才会显示。',
 
-  'start.numbers': '排序前的数字。前进一步，比较最前面的两个相邻元素。',
-  'start.names': '排序前的名字。前进一步，比较最前面的两个相邻元素。',
+  'start.numbers': '排序前的数字。',
+  'start.names': '排序前的名字。',
+  'start.watching': '{start}前进一步，比较最前面的两个相邻元素。',
   'count.exchanges': { '=0': '没有发生交换', other: '交换 {count} 次' },
   'passEnd.another': '第 {pass} 趟结束，本趟{exchanges}，所以排序还要再进行一趟。',
   'passEnd.sorted.numbers': '第 {pass} 趟结束，本趟{exchanges}，所以数字已经排好序了。',

@@ -184,6 +184,9 @@ test('the run\'s list holds the steps shown, and "you said" on each step judged 
   assert.match(seen(done.run.items[5]),
                /^Pass 1 ends with 3 exchanges, so the sort makes another pass\. You said: stop\.$/);
   assert.deepEqual(said(scene(startedWith(recorded, program)).run.items), [], 'watching');
+  assert.equal(seen(asked.run.items[0]), 'The numbers before the sort.', 'judging, the start asks no step forward');
+  assert.equal(seen(scene(startedWith(recorded, program)).run.items[0]),
+               'The numbers before the sort. Step forward to compare the first two neighbours.', 'watching, it does');
 });
 
 test('the verdict says right or not, why, and the tally so far; the results add it up', () => {
