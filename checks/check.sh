@@ -193,6 +193,18 @@ check_PackageLists() {
     echo "row adds to the release row (<)"
     failures=$((failures + 1))
   fi
+  # Build-Depends-Indep, what the page's package alone needs, each named by the row of the check
+  # build, which builds the recipe, or by the dev row.
+  local indep unnamed
+  indep=$(awk '/^[^ ]/ { field = $1 }
+      field == "Build-Depends-Indep:" { sub(/^Build-Depends-Indep:/, ""); print }' \
+    packaging/debian/control | tr ',' '\n' | awk 'NF > 0 { print $1 }' | sort -u)
+  unnamed=$(comm -23 <(echo "$indep") <(preset_packages check dev))
+  if [[ -z $indep || -n $unnamed ]]; then
+    echo "debian/control's Build-Depends-Indep name packages that neither the check row nor the dev"
+    echo "row names: ${unnamed:-none, but there are none at all}"
+    failures=$((failures + 1))
+  fi
   ((failures == 0))
 }
 
