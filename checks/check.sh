@@ -407,13 +407,16 @@ check_RpmRecipe() {
   tar -xzf "$tarball" -C "$tree"
   local recipe
   recipe=$(echo "$tree"/bubble-demo-*/packaging/bubble-demo.spec)
-  local condition
+  # The tests, which the page does not change, run in the build with it.
+  local condition tests
   for condition in with without; do
+    tests=()
+    [[ $condition == with ]] || tests=(--nocheck)
     unshare -rn rpmbuild -ba --nodeps --define "_topdir $work/rpm-$condition" \
-      --define "_sourcedir $work/rpm/SOURCES" --"$condition" page "$recipe" \
+      --define "_sourcedir $work/rpm/SOURCES" --"$condition" page "${tests[@]}" "$recipe" \
       >"$work/build-$condition.log" 2>&1 || { tail -n 50 "$work/build-$condition.log"; return 1; }
-    passed_every_test "$work/build-$condition.log"
   done
+  passed_every_test "$work/build-with.log"
   diff <(echo bubble-demo-page; echo bubble-demo) \
     <(cd "$work/rpm-with/RPMS" && rpm -qp --qf '%{NAME}\n' ./*/*.rpm) ||
     { echo "the recipe --with page does not make the program's package and the page's"; return 1; }
