@@ -87,7 +87,7 @@ check_ShellScripts() {
 check_Eslint() {
   needs node:nodejs
   needs_npm eslint
-  web/node_modules/.bin/eslint --config web/eslint.config.js --max-warnings 0 web bench
+  web/node_modules/.bin/eslint --config web/eslint.config.js --max-warnings 0 web bench packaging
 }
 
 # The page as built is valid HTML to the W3C's Nu Html Checker, which runs on Debian's Java.
