@@ -314,15 +314,11 @@ pageTest('the page as built starts from the program\'s data and report, as tests
 pageTest('a program whose own data break the page\'s rules has the rule said, and app/main.cpp named, not the browser blamed', async () => {
   const refusedPath = join(pageFolder, 'refused.html');
   writePageWith(refusedPath, { numbers: '1 2 3 4 5 6 7 8 9 10 11 12 13', names: program.names });
-  const refused = await newPage();
-  try {
-    await refused.goto(new URL(`file://${refusedPath}`).href);
-    await refused.waitForFunction(() => !document.getElementById('load-error').hidden);
-    assert.match(withoutMarks(await refused.$eval('#load-error', (said) => said.textContent)),
-                 /^The program's own data, in app\/main\.cpp, break the page's rules, .*: The list has 13 numbers; the page sorts at most 12\.$/);
-  } finally {
-    await refused.close();
-  }
+  await page.goto(new URL(`file://${refusedPath}`).href);
+  await waitUntil(() => document.getElementById('load-error')?.hidden === false);
+  const said = withoutMarks(await page.$eval('#load-error', (notice) => notice.textContent));
+  await open(1280);
+  assert.match(said, /^The program's own data, in app\/main\.cpp, break the page's rules, .*: The list has 13 numbers; the page sorts at most 12\.$/);
 });
 
 pageTest('the program\'s numbers sort pass by pass as the README\'s table shows', async () => {
@@ -800,12 +796,7 @@ pageTest('every step judged wrongly opens in turn, and Escape goes back to the r
 
 pageTest('a growth guess that is not a count stays as typed, is said to be wrong, and keeps the figures back until it is mended', async () => {
   for (const guess of ['4e', '-5']) {
-    await tabTo('#growth-guess-field');
-    await page.keyboard.down('Control');
-    await press('a');
-    await page.keyboard.up('Control');
-    await page.keyboard.type(guess);
-    await press('Enter');
+    await typeInto('#growth-guess-field', guess);
     const field = await page.$eval('#growth-guess-field', (input) => ({
       value: input.value,
       invalid: input.getAttribute('aria-invalid'),
@@ -818,9 +809,7 @@ pageTest('a growth guess that is not a count stays as typed, is said to be wrong
       error: `\u201c${guess}\u201d is not a whole number: use the digits 0 to 9, or leave the field empty.`,
     }, `the guess ${guess}`);
   }
-  await press('Backspace', 2);
-  await page.keyboard.type('12');
-  await press('Enter');
+  await typeInto('#growth-guess-field', '12');
   await waitUntil(() => !document.getElementById('growth-figures').hidden);
   assert.match(withoutMarks(await page.$eval('#growth-verdict', (said) => said.textContent)), /^You expected 12 comparisons;/);
 });
