@@ -161,6 +161,8 @@ export function startPage({ document, watch, growth, cases, language, paint, pla
     const bad = session.dataSets.find((which) => 'error' in recorded[which]);
     if (!bad) return;
     const field = fields[bad];
+    // The field is in a panel that the learner may have left closed, as a link leaves it.
+    field.closest('details').open = true;
     field.focus();
     field.setSelectionRange(utf16Index(field.value, recorded[bad].from), utf16Index(field.value, recorded[bad].to));
   }

@@ -8,6 +8,7 @@ import { languageFor, languageTagged, wordsFor } from './languages.js';
 import { loadWatch } from './load.js';
 import { painterOf, sayStill } from './paint.js';
 import { playerOf } from './player.js';
+import { keepStageInSight } from './stage.js';
 
 // The learner's language, the first of their browser's that the page has; its words stand on the
 // page while the C++ starts.
@@ -31,6 +32,7 @@ Promise.all([loadWatch(), words]).then(([cpp]) => {
     paint: painterOf(document),
     player: playerOf(window),
   });
+  keepStageInSight(document);
   performance.mark('first-step-drawn');
 }).catch((error) => {
   // A page whose C++ cannot be loaded says so, rather than standing silent.

@@ -192,6 +192,7 @@ export function painterOf(document) {
 
   function paintStep(scene) {
     byId('sentence').textContent = scene.sentence;
+    byId('sentence').dataset.verdict = scene.verdict ?? '';
     byId('tally').hidden = scene.tally === '';
     byId('tally').textContent = scene.tally;
     for (const counter of ['comparisons', 'exchanges', 'passes']) byId(counter).textContent = scene.counters[counter];

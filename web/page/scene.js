@@ -265,11 +265,12 @@ export function sceneOf(state, words) {
   let shown = state.watch.shown;
   if (inJudging) shown = opened ?? judging.shown;
 
+  // The answer whose verdict the sentence is, if any.
+  const judged = inJudging && !asking && shown > 0 && opened === null ? judging.answers.at(-1) : null;
   let sentence;
   if (asking) sentence = words.say(questionOf(run, askedStep.number));
-  else if (inJudging && shown > 0 && opened === null) {
-    sentence = verdictOf(run, judging.answers.at(-1), judging.answers, words);
-  } else sentence = words.say(sentenceOf(run, shown));
+  else if (judged) sentence = verdictOf(run, judged, judging.answers, words);
+  else sentence = words.say(sentenceOf(run, shown));
 
   const shownButtons = [
     ...(asking ? choicesFor(askedStep).map((choice) => answerButtons[choice]) : []),
@@ -308,6 +309,8 @@ export function sceneOf(state, words) {
     undoOffer: state.undo ? words.say(state.undo.reason === 'again' ? 'undo.offer' : 'undo.offer.data',
                                       { count: state.undo.dropped }) : '',
     sentence,
+    // Whether the sentence is the verdict on an answer right or wrong, which the page marks.
+    verdict: judged && (judged.right ? 'right' : 'wrong'),
     tally: inJudging ? words.say('tally.line', talliesOf(judging.answers, words)) : '',
     counters: {
       step: inJudging && !done ? String(shown) : words.say('counter.stepOf', { shown, all: lastStep(run) }),
