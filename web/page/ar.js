@@ -166,7 +166,6 @@ export default {
   'counter.step': 'الخطوة',
   'counter.comparisons': 'المقارنات',
   'counter.exchanges': 'التبديلات',
-  'counter.passes': 'التمريرات',
   'counter.stepOf': '{shown} من {all}',
   'counter.passesEnded': 'التمريرات المنتهية',
 

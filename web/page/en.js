@@ -142,7 +142,6 @@ export default {
   'counter.step': 'Step',
   'counter.comparisons': 'Comparisons',
   'counter.exchanges': 'Exchanges',
-  'counter.passes': 'Passes',
   'counter.stepOf': '{shown} of {all}',
   'counter.passesEnded': 'Passes ended',
 

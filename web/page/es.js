@@ -154,7 +154,6 @@ export default {
   'counter.step': 'Paso',
   'counter.comparisons': 'Comparaciones',
   'counter.exchanges': 'Intercambios',
-  'counter.passes': 'Pasadas',
   'counter.stepOf': '{shown} de {all}',
   'counter.passesEnded': 'Pasadas terminadas',
 

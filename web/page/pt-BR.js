@@ -154,7 +154,6 @@ export default {
   'counter.step': 'Passo',
   'counter.comparisons': 'Comparações',
   'counter.exchanges': 'Trocas',
-  'counter.passes': 'Passadas',
   'counter.stepOf': '{shown} de {all}',
   'counter.passesEnded': 'Passadas concluídas',
 

@@ -123,7 +123,6 @@ export default {
   'counter.step': '步骤',
   'counter.comparisons': '比较次数',
   'counter.exchanges': '交换次数',
-  'counter.passes': '趟数',
   'counter.stepOf': '{shown} / {all}',
   'counter.passesEnded': '已结束的趟数',
 
