@@ -1566,10 +1566,10 @@ async function openWindow(width, height) {
 }
 
 // What of the stage lies outside the window, scrolled to its top: each item of the picture, the
-// sentence, the counters and the mode's first control; and the share of the stage's main column
-// that the picture's items span.
-function stageOutside() {
-  return page.evaluate(() => {
+// sentence, the counters and the mode's first control, and with `choices` the choices of data
+// set and of mode; and the share of the stage's main column that the picture's items span.
+function stageOutside(choices) {
+  return page.evaluate((withChoices) => {
     scrollTo(0, 0);
     const boxOf = (element) => element.getBoundingClientRect();
     const outside = (box) => box.width === 0 || box.top < 0 || box.left < 0 || box.bottom > innerHeight ||
@@ -1581,6 +1581,7 @@ function stageOutside() {
       ['the sentence', document.getElementById('sentence')],
       ['the counters', document.querySelector('.counters')],
       [`the first control, #${control.id}`, control],
+      ...(withChoices ? [...document.querySelectorAll('.choices .which')].map((set) => [`the choice of ${set.querySelector('input').name}`, set]) : []),
     ];
     const boxes = items.map(boxOf);
     const span = Math.max(...boxes.map((box) => box.right)) - Math.min(...boxes.map((box) => box.left));
@@ -1588,7 +1589,7 @@ function stageOutside() {
       outside: parts.filter(([, element]) => outside(boxOf(element))).map(([name]) => name),
       share: span / boxOf(document.getElementById('picture').closest('.show')).width,
     };
-  });
+  }, choices);
 }
 
 // Clicks a control as a pointer does, without scrolling to it first.
@@ -1596,8 +1597,11 @@ function click(selector) {
   return page.$eval(selector, (element) => element.click());
 }
 
+// On opening, watching, the choices of data set and mode are there too, but at 320 × 640, where
+// they come next after the stage, a scroll away; while judging, the judging's own words come first.
 for (const [width, height] of windows) {
-  pageTest(`at ${width} × ${height}, the picture, the sentence, the counters and the mode's first control are on the first screen, in every language, watching and judging, numbers and names`, width < 447 ? ['narrow'] : [], async () => {
+  const choices = width > 320;
+  pageTest(`at ${width} × ${height}, the picture, the sentence, the counters and the mode's first control${choices ? ', and watching the choices too,' : ''} are on the first screen, in every language, watching and judging, numbers and names`, width < 447 ? ['narrow'] : [], async () => {
     const shownWidth = await openWindow(width, height);
     for (const tag of languagesTried) {
       await chooseLanguage(tag);
@@ -1610,7 +1614,7 @@ for (const [width, height] of windows) {
             await click('#judge-again');
           }
           if (state === 'judging, answered') await click('#answer-exchange');
-          const { outside, share: spanned } = await stageOutside();
+          const { outside, share: spanned } = await stageOutside(choices && state === 'watching');
           const where = `at ${shownWidth} × ${height}, in ${tag}, ${which}, ${state}`;
           assert.deepEqual(outside, [], `outside the first screen, ${where}`);
           const least = shownWidth >= 768 ? 0.8 : 0.98;
