@@ -1640,7 +1640,8 @@ pageTest('the marks that tell apart a verdict and the sound\'s switch are signs,
   assert.notEqual(await mark('#sound'), off, 'the sound on is marked as it is off');
 });
 
-pageTest('nothing of the stage moves when the expectations go after the first answer', async () => {
+pageTest('nothing of the stage, nor the code beside it, moves when the expectations go after the first answer, at 1280 px', async () => {
+  await open(1280);
   await judgeByKeyboard();
   const places = () => page.evaluate(() => ['#picture', '#answers', '#sentence', '.code', '#data-panel'].map((selector) => {
     const box = document.querySelector(selector).getBoundingClientRect();
