@@ -57,25 +57,18 @@ function(escape_html variable)
 endfunction()
 escape_html(loop)
 
-# The program's data sets, from their one place: the initialisers of `numbers` and `names` in
-# main, read as the items of each, apart by spaces.
+# The program's data sets, as app/main.cpp gives them.
+include(${source}/web/program_data.cmake)
 file(READ ${source}/app/main.cpp main)
+program_data("${main}" numbers names)
 foreach(data_set IN ITEMS numbers names)
-  if(NOT main MATCHES "[ \n]${data_set}\\[\\] = {([^}]*)};")
-    message(FATAL_ERROR "app/main.cpp has no `${data_set}[] = {...};` for the page to start from")
+  if(${data_set} MATCHES "<")
+    message(FATAL_ERROR "app/main.cpp's ${data_set} hold a <, which the page's data block cannot")
   endif()
-  string(REGEX REPLACE "[ \n]*,[ \n]*" " " items "${CMAKE_MATCH_1}")
-  string(STRIP "${items}" items)
-  if(data_set STREQUAL "names")
-    if(items MATCHES "\\\\")
-      message(FATAL_ERROR "app/main.cpp's names hold an escape, which the page cannot show")
-    endif()
-    string(REPLACE "\"" "" items "${items}")
-  endif()
-  set(${data_set} "${items}")
 endforeach()
-escape_html(numbers)
-escape_html(names)
+# As JSON in the data block #program, which main.js reads: the page's fields start from them.
+# Neither holds a quote or a backslash (program_data.cmake), so each stands in a JSON string as it is.
+set(program "{\"numbers\":\"${numbers}\",\"names\":\"${names}\"}")
 
 foreach(part IN ITEMS module_script script style)
   if(${part} MATCHES "</script|</style")
@@ -84,8 +77,7 @@ foreach(part IN ITEMS module_script script style)
 endforeach()
 
 string(REPLACE "<!-- version -->" "${version}" page "${page}")
-string(REPLACE "<!-- numbers -->" "${numbers}" page "${page}")
-string(REPLACE "<!-- names -->" "${names}" page "${page}")
+string(REPLACE "<!-- program -->" "${program}" page "${page}")
 string(REPLACE "<!-- loop -->" "${loop}" page "${page}")
 string(REPLACE "<!-- loop lines -->" "${loop_lines}" page "${page}")
 # The module last, so that nothing in its text is taken for a marker.

@@ -2,7 +2,9 @@
 // Placeholders in braces are filled by the page; a message given as an object is chosen by its
 // count, and its 'one' and 'two' forms say the number in words. Words in Latin letters inside
 // Arabic text, such as C++, stand between the isolating marks \u2066 and \u2069, so that they
-// read left to right and "++" stays after "C".
+// read left to right and "++" stays after "C". A label that the plot draws and that begins with
+// them starts with the right-to-left mark \u200f: the plot is a left-to-right box, and WebKit
+// would otherwise put what begins the label at its left end.
 export default {
   'language.label': 'اللغة',
   'page.title': 'ترتيب الفقاعات خطوةً بخطوة: {program}',
@@ -123,6 +125,7 @@ export default {
   'expect.comparisons': 'المقارنات',
   'expect.exchanges': 'التبديلات',
   'expect.passes': 'التمريرات',
+  'expect.error': '{item} ليس عددًا صحيحًا: استخدم الأرقام من 0 إلى 9، أو اترك الحقل فارغًا.',
 
   'answers.label': 'إجابتك',
   'answer.exchange': 'تبديلهما',
@@ -254,6 +257,9 @@ export default {
   'summary.expected.comparisons': 'المقارنات: توقعت {guess}، وكان عددها في التشغيل {made}.',
   'summary.expected.exchanges': 'التبديلات: توقعت {guess}، وكان عددها في التشغيل {made}.',
   'summary.expected.passes': 'التمريرات: توقعت {guess}، وكان عددها في التشغيل {made}.',
+  'summary.unread.comparisons': 'المقارنات: كتبت {item}، وهو ليس عددًا صحيحًا؛ وكان عددها في التشغيل {made}.',
+  'summary.unread.exchanges': 'التبديلات: كتبت {item}، وهو ليس عددًا صحيحًا؛ وكان عددها في التشغيل {made}.',
+  'summary.unread.passes': 'التمريرات: كتبت {item}، وهو ليس عددًا صحيحًا؛ وكان عددها في التشغيل {made}.',
   'summary.allRight': 'أصبت في الحكم على كل الخطوات.',
   'summary.someWrong': 'الخطوات التي أخطأت الحكم عليها؛ افتح أيًّا منها لمشاهدتها:',
   'summary.step.comparison': 'الخطوة {number}: التمريرة {pass}، الموضعان {left} و{right}',
@@ -315,8 +321,8 @@ export default {
   'growth.axis.length': 'طول القائمة',
   'growth.axis.comparisons': 'المقارنات',
   'growth.axis.exchanges': 'التبديلات',
-  'growth.bound.fewest': '\u2066n \u2212 1\u2069، الحد الأدنى',
-  'growth.bound.most': '\u2066n\u00b7(n \u2212 1)\u2069، الحد الأقصى',
+  'growth.bound.fewest': '\u200f\u2066n \u2212 1\u2069، الحد الأدنى',
+  'growth.bound.most': '\u200f\u2066n\u00b7(n \u2212 1)\u2069، الحد الأقصى',
   'growth.order.sorted': 'مرتبة سلفًا',
   'growth.order.reversed': 'بترتيب معكوس',
   'growth.order.shuffled': 'مخلوطة عشوائيًا',
@@ -345,7 +351,7 @@ export default {
   'worksheet.answers': 'الإجابات، من تشغيل دالة الترتيب المكتوبة بلغة \u2066C++\u2069',
   'print.hint': 'اطبع هذه الصفحة (\u2066Ctrl+P\u2069) لتحصل على ورقة عمل للبيانات المعروضة: صف ' +
     'لكل تمريرة لتملأه، والإجابات في صفحة مستقلة.',
-  'worksheet.totals': 'أجرى الترتيب في المجموع {comparisons} في {passes} {exchanges}.',
+  'worksheet.totals': 'انتهت عملية الترتيب {exchanges}، بعد {comparisons} في {passes} في المجموع.',
   'worksheet.wait': 'كما ينتظر التقرير، لا تُطبع ورقة العمل إلا بعد أن تحكم على كل خطوة في هذه ' +
     'البيانات، لأن إجاباتها تكشف الخطوات التي لم تحكم عليها بعد. أو اختر مشاهدة كل خطوة، ثم اطبع ' +
     'من جديد.',

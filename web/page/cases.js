@@ -24,7 +24,7 @@ export function textsOf(chosen, texts) {
 }
 
 // The data set that a case teaches on, where it sets only one.
-export function dataSetOf(chosen) {
+export function whichOf(chosen) {
   if (chosen.numbers !== undefined && chosen.names === undefined) return 'numbers';
   if (chosen.names !== undefined && chosen.numbers === undefined) return 'names';
   return null;

@@ -106,6 +106,7 @@ export default {
   'expect.comparisons': 'Comparisons',
   'expect.exchanges': 'Exchanges',
   'expect.passes': 'Passes',
+  'expect.error': '{item} is not a whole number: use the digits 0 to 9, or leave the field empty.',
 
   'answers.label': 'Your answer',
   'answer.exchange': 'Exchange them',
@@ -211,6 +212,9 @@ export default {
   'summary.expected.comparisons': 'Comparisons: you expected {guess}, the run made {made}.',
   'summary.expected.exchanges': 'Exchanges: you expected {guess}, the run made {made}.',
   'summary.expected.passes': 'Passes: you expected {guess}, the run made {made}.',
+  'summary.unread.comparisons': 'Comparisons: you wrote {item}, which is not a whole number; the run made {made}.',
+  'summary.unread.exchanges': 'Exchanges: you wrote {item}, which is not a whole number; the run made {made}.',
+  'summary.unread.passes': 'Passes: you wrote {item}, which is not a whole number; the run made {made}.',
   'summary.allRight': 'You judged every step rightly.',
   'summary.someWrong': 'Judged wrongly; open a step to watch it:',
   'summary.step.comparison': 'Step {number}: pass {pass}, positions {left} and {right}',

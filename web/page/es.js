@@ -90,9 +90,9 @@ export default {
   'case.long-beginning.lesson': 'Los nombres coinciden en sus seis primeros bytes o más, así ' +
     'que strncmp decide muy al fondo de la casilla.',
   'case.capitals': 'Nombres que solo difieren en las mayúsculas',
-  'case.capitals.watchFor': 'Las mismas letras con otras mayúsculas: fíjate en el byte de una ' +
+  'case.capitals.watchFor': 'Las mismas letras, con las mayúsculas en otros sitios: fíjate en el byte de una ' +
     'mayúscula frente al de una minúscula.',
-  'case.capitals.lesson': 'Las mismas letras con otras mayúsculas: el byte de cualquier ' +
+  'case.capitals.lesson': 'Las mismas letras, con las mayúsculas en otros sitios: el byte de cualquier ' +
     'mayúscula es menor que el de cualquier minúscula, así que BOB va primero y bob, último.',
   'case.nine-bytes': 'Un nombre de nueve bytes',
   'case.nine-bytes.watchFor': 'Un nombre de nueve bytes llena su casilla salvo el último byte, ' +
@@ -114,6 +114,7 @@ export default {
   'expect.comparisons': 'Comparaciones',
   'expect.exchanges': 'Intercambios',
   'expect.passes': 'Pasadas',
+  'expect.error': '{item} no es un número entero: usa las cifras del 0 al 9, o deja el campo vacío.',
 
   'answers.label': 'Tu respuesta',
   'answer.exchange': 'Intercambiarlos',
@@ -240,6 +241,9 @@ export default {
   'summary.expected.comparisons': 'Comparaciones: esperabas {guess}; la ejecución hizo {made}.',
   'summary.expected.exchanges': 'Intercambios: esperabas {guess}; la ejecución hizo {made}.',
   'summary.expected.passes': 'Pasadas: esperabas {guess}; la ejecución hizo {made}.',
+  'summary.unread.comparisons': 'Comparaciones: escribiste {item}, que no es un número entero; la ejecución hizo {made}.',
+  'summary.unread.exchanges': 'Intercambios: escribiste {item}, que no es un número entero; la ejecución hizo {made}.',
+  'summary.unread.passes': 'Pasadas: escribiste {item}, que no es un número entero; la ejecución hizo {made}.',
   'summary.allRight': 'Juzgaste bien todos los pasos.',
   'summary.someWrong': 'Pasos que juzgaste mal (abre uno para verlo):',
   'summary.step.comparison': 'Paso {number}: pasada {pass}, posiciones {left} y {right}',

@@ -1,47 +1,23 @@
-// Turns what the learner does (keys, clicks, taps, the fields and the list of cases) into the
-// session's transitions, and draws each state that comes of them. It holds the one state of the
-// page; nothing else changes it.
-import { casesOfTexts, casesWithChosen, dataSetOf, textsOf } from './cases.js';
-import { seedOf } from './growth.js';
-import { languageTagged, languages, wordsFor, wordsIn } from './languages.js';
-import { choicesOf, fragmentOf, linkOf, textsOfChoices } from './link.js';
-import { sayStill } from './paint.js';
-import { sceneOf } from './scene.js';
+// Starts the page, and wires what the learner does (keys, clicks, taps, the fields, the lists of
+// cases and languages, and a link's fragment) to the session's transitions, which the loop
+// (loop.js) performs. It holds no rule of its own: what each does is session.js's.
+import { casesWith } from './cases.js';
+import { measures } from './growth.js';
+import { startLoop } from './loop.js';
+import { ids } from './paint.js';
 import * as session from './session.js';
-import { heardAfter, tonesOf } from './sound.js';
-import { seen } from './words.js';
 
-// The transition of each button, by its id.
-const buttons = {
-  first: session.first,
-  'previous-pass': session.previousPass,
-  back: session.back,
-  play: (state) => (state.watch.playing ? session.pause(state) : session.play(state)),
-  forward: session.forward,
-  'next-pass': session.nextPass,
-  last: session.last,
-  'answer-exchange': (state) => session.answer(state, 'exchange'),
-  'answer-leave': (state) => session.answer(state, 'leave'),
-  'answer-another': (state) => session.answer(state, 'another'),
-  'answer-stop': (state) => session.answer(state, 'stop'),
-  'next-step': session.next,
-  'judge-again': session.startAgain,
-  'back-to-results': session.backToResults,
-  'undo-button': session.undo,
-  sound: session.toggleSound,
-};
-
-// The button that each key presses, wherever the focus is, in each mode. A key held down presses it
+// The button that each key presses, by its name (scene.js), wherever the focus is, in each mode. A key held down presses it
 // again and again, as the keyboard repeats it: the steps go on, but a step answered is never
 // answered again.
 export const keys = {
   watch: {
-    Home: 'first', PageUp: 'previous-pass', ArrowLeft: 'back', ' ': 'play',
-    ArrowRight: 'forward', PageDown: 'next-pass', End: 'last', u: 'undo-button', m: 'sound',
+    Home: 'first', PageUp: 'previousPass', ArrowLeft: 'back', ' ': 'play',
+    ArrowRight: 'forward', PageDown: 'nextPass', End: 'last', u: 'undo', m: 'sound',
   },
   judge: {
-    e: 'answer-exchange', l: 'answer-leave', a: 'answer-another', s: 'answer-stop',
-    n: 'next-step', Home: 'judge-again', Escape: 'back-to-results', u: 'undo-button', m: 'sound',
+    e: 'answerExchange', l: 'answerLeave', a: 'answerAnother', s: 'answerStop',
+    n: 'nextStep', Home: 'startAgain', Escape: 'backToResults', u: 'undo', m: 'sound',
   },
 };
 
@@ -78,202 +54,99 @@ export function keptByFocus(target, key) {
   return (target instanceof HTMLButtonElement || target.localName === 'summary') && (key === ' ' || key === 'Enter');
 }
 
-// The index in `text` (UTF-16, as the browser counts) of its UTF-8 byte `byte`, as C++ counts.
-function utf16Index(text, byte) {
-  const encoder = new TextEncoder();
-  let bytes = 0;
-  let index = 0;
-  for (const character of text) {
-    if (bytes >= byte) break;
-    bytes += encoder.encode(character).length;
-    index += character.length;
-  }
-  return index;
-}
-
-// Starts the page in a language whose words wordsFor has given: `watch` is the C++'s
-// watch(numbers, names) and `growth` its growth(seed), `cases` the cases offered, `paint` paints a
-// scene, and `player` plays the steps' tones.
-export function startPage({ document, watch, growth, cases, language, paint, player }) {
-  const byId = (id) => document.getElementById(id);
-  const { history, location, navigator } = document.defaultView;
-  const fields = { numbers: byId('numbers'), names: byId('names') };
-  // The fields' texts, without the marks that set the page's data apart in its sentences
-  // (words.js), which text copied from the page brings along and the C++ would refuse.
-  const typed = () => {
-    for (const field of Object.values(fields)) field.value = seen(field.value);
-    return { numbers: fields.numbers.value, names: fields.names.value };
-  };
-  const recordedFor = (texts) => JSON.parse(watch(texts.numbers, texts.names));
+// Starts the page, drawn in a language whose words loadWords has given (languages.js): `record`
+// is the C++'s watch(numbers, names), texts to what it recorded, and `measure` its growth(seed),
+// parsed; `program` the program's own data, which the page starts from; `painter` paints a scene
+// (paint.js) and `player` plays the steps' tones (player.js).
+export function startPage({ window, record, measure, program, language, painter, player }) {
   // A link to the page carries no query: whatever a server put there is the server's, not the
   // learner's to hand on.
-  const page = new URL(location.href);
+  const page = new URL(window.location.href);
   page.hash = '';
   page.search = '';
-
-  let state = session.firstState({
-    recorded: recordedFor(typed()), texts: typed(), cases: { numbers: 'program', names: 'program' }, language,
-    page: page.href,
+  const state = session.firstState({
+    recorded: record(program), texts: program, cases: { numbers: 'program', names: 'program' },
+    offered: casesWith(program), language, page: page.href,
   });
-  let timer = null;
+  const { dispatch, state: current } = startLoop({ window, state, painter, player });
+  wire(window.document, dispatch, current, { record, measure });
+  dispatch(session.linkFollowed, new URL(window.location.href).hash, record);
+}
 
-  // Plays at the state's speed while the state plays, and not otherwise.
-  function keepTime() {
-    const interval = state.watch.playing ? 1000 / state.speed : null;
-    if (timer && timer.interval === interval) return;
-    clearInterval(timer?.id);
-    timer = interval ? { interval, id: setInterval(() => apply(session.tick), interval) } : null;
+// The transition of each button, by the name that a scene gives it (scene.js).
+const buttons = {
+  first: session.first,
+  previousPass: session.previousPass,
+  back: session.back,
+  play: session.playOrPause,
+  forward: session.forward,
+  nextPass: session.nextPass,
+  last: session.last,
+  answerExchange: (state) => session.answer(state, 'exchange'),
+  answerLeave: (state) => session.answer(state, 'leave'),
+  answerAnother: (state) => session.answer(state, 'another'),
+  answerStop: (state) => session.answer(state, 'stop'),
+  nextStep: session.next,
+  startAgain: session.startAgain,
+  backToResults: session.backToResults,
+  undo: session.undo,
+  sound: session.toggleSound,
+};
+
+// The learner's keys, clicks, taps and fields, each wired to its transition; `current` gives the
+// state as it stands, whose mode says what a key presses.
+function wire(document, dispatch, current, { record, measure }) {
+  const named = (name) => document.getElementById(ids[name]);
+  const byId = (id) => document.getElementById(id);
+  const window = document.defaultView;
+  for (const which of session.dataSets) {
+    named(which).addEventListener('input', (event) => dispatch(session.typeData, which, event.target.value));
   }
-
-  // The address keeps the learner's choices as they are made, without a new entry in the history;
-  // while a field's data are refused, it keeps the choices before them, as the page does.
-  function keepAddress() {
-    if (session.dataSets.some((which) => state.errors[which])) return;
-    const fragment = fragmentOf(state);
-    if (new URL(location.href).hash !== fragment) history.replaceState(history.state, '', fragment);
-  }
-
-  function apply(transition, ...values) {
-    const before = state;
-    state = session.after(state, transition, ...values);
-    if (state === before) return;
-    // The learner's own action turns the sound on, which is when a browser lets it start.
-    if (state.sound.on && !before.sound.on) player.start();
-    if (state.language !== before.language) sayStill(document, wordsIn(state.language), languageTagged(state.language).direction);
-    paint(sceneOf(state, wordsIn(state.language)));
-    keepTime();
-    const heard = heardAfter(before, state);
-    if (heard !== null) player.play(tonesOf(session.runShown(state), heard), state.sound.volume);
-    keepAddress();
-  }
-
-  // Sorts the texts, each data set of the case given, and, where they are good, takes the
-  // choices that come with them (`then`) in the same transition, so that an offer to undo what
-  // the new data dropped outlasts them; `fromList` where a case chosen from the list brought
-  // them. Where they break the C++'s rules, the first bad field takes the focus with the bad part
-  // selected, and everything typed stays.
-  function sortTexts(texts, casesOfData, { then = (sorted) => sorted, fromList = false } = {}) {
-    const recorded = recordedFor(texts);
-    apply((current) => {
-      const sorted = session.dataSorted(current, { recorded, texts, cases: casesOfData, fromList });
-      return session.dataSets.some((which) => sorted.errors[which]) ? sorted : then(sorted);
-    });
-    const bad = session.dataSets.find((which) => 'error' in recorded[which]);
-    if (!bad) return;
-    const field = fields[bad];
-    // The field is in a panel that the learner may have left closed, as a link leaves it.
-    field.closest('details').open = true;
-    field.focus();
-    field.setSelectionRange(utf16Index(field.value, recorded[bad].from), utf16Index(field.value, recorded[bad].to));
-  }
-
-  // A link's data go into the fields and through the C++'s reader as typed data do; only good data
-  // take the link's data set, mode and seed with them. A fragment that chooses nothing, such as a
-  // section's own, is left to the browser.
-  function followLink(fragment) {
-    const choices = choicesOf(fragment);
-    if (Object.keys(choices).length === 0) return;
-    const { texts, casesOfData, which } = textsOfChoices(choices, typed(), state.cases, cases);
-    for (const [dataSet, field] of Object.entries(fields)) field.value = texts[dataSet];
-    sortTexts(texts, casesOfData, { then: (sorted) => session.followedLink(sorted, { ...choices, which }) });
-  }
-
-  const caseList = byId('case');
-  caseList.replaceChildren(...[...cases, { id: 'own' }].map((one) => {
-    const option = document.createElement('option');
-    option.value = one.id;
-    option.dataset.say = `case.${one.id}`;
-    return option;
-  }));
-  // Each language named in itself, for a learner who does not read the one on show.
-  const languageList = byId('language');
-  languageList.replaceChildren(...languages.map(({ tag, name, direction }) => {
-    const option = document.createElement('option');
-    option.value = tag;
-    option.lang = tag;
-    option.dir = direction;
-    option.textContent = name;
-    return option;
-  }));
-  languageList.addEventListener('change', () => {
-    const tag = languageList.value;
-    wordsFor(document, tag).then(() => apply(session.chooseLanguage, tag));
-  });
-  sayStill(document, wordsIn(language), languageTagged(language).direction);
-
   byId('data').addEventListener('submit', (event) => {
     event.preventDefault();
-    sortTexts(typed(), casesOfTexts(typed(), state.cases, cases));
+    dispatch(session.dataSubmitted, record);
   });
-  caseList.addEventListener('change', () => {
-    const chosen = cases.find((one) => one.id === caseList.value);
-    if (!chosen) return;
-    const texts = textsOf(chosen, typed());
-    for (const [which, field] of Object.entries(fields)) field.value = texts[which];
-    const which = dataSetOf(chosen);
-    sortTexts(texts, casesWithChosen(chosen, state.cases), {
-      then: (sorted) => (which ? session.chooseWhich(sorted, which) : sorted), fromList: true,
-    });
-  });
+  named('caseList').addEventListener('change', (event) => dispatch(session.caseChosen, event.target.value, record));
+  named('languageList').addEventListener('change', (event) => dispatch(session.chooseLanguage, event.target.value));
   for (const radio of document.querySelectorAll('input[name="which"]')) {
-    radio.addEventListener('change', () => apply(session.chooseWhich, radio.value));
+    radio.addEventListener('change', () => dispatch(session.chooseWhich, radio.value));
   }
   for (const radio of document.querySelectorAll('input[name="mode"]')) {
-    radio.addEventListener('change', () => apply(session.chooseMode, radio.value));
+    radio.addEventListener('change', () => dispatch(session.chooseMode, radio.value));
   }
-  for (const what of session.expectations) {
-    byId(`expect-${what}`).addEventListener('input', (event) => apply(session.expect, what, event.target.value));
+  for (const what of measures) {
+    named(`expect.${what}`).addEventListener('input', (event) => dispatch(session.expect, what, event.target.value));
   }
-  byId('growth-guess-field').addEventListener('input', (event) => apply(session.guessGrowth, event.target.value));
+  named('guess').addEventListener('input', (event) => dispatch(session.guessGrowth, event.target.value));
   byId('growth-guess').addEventListener('submit', (event) => {
     event.preventDefault();
-    apply(session.growthMeasured, JSON.parse(growth(state.growth.seed)));
+    dispatch(session.growthAsked, measure);
   });
+  named('seed').addEventListener('input', (event) => dispatch(session.typeSeed, event.target.value));
   byId('growth-seed').addEventListener('submit', (event) => {
     event.preventDefault();
-    const seed = seedOf(byId('seed').value);
-    if (seed === null) {
-      apply(session.seedRefused);
-      byId('seed').focus();
-    } else {
-      apply(session.growthMeasured, JSON.parse(growth(seed)));
-    }
+    dispatch(session.seedSubmitted, measure);
   });
-  // The clipboard, where the browser lets the page write to it; or else the link, selected in a
-  // field of its own, for the learner to copy.
-  byId('copy-link').addEventListener('click', async () => {
-    const link = linkOf(state);
-    try {
-      await navigator.clipboard.writeText(link);
-      apply(session.linkOffered, 'copied', link);
-    } catch {
-      apply(session.linkOffered, 'selected', link);
-      byId('link-text').focus();
-      byId('link-text').select();
-    }
-  });
-  document.defaultView.addEventListener('hashchange', () => followLink(new URL(location.href).hash));
-  byId('speed').addEventListener('input', (event) => apply(session.setSpeed, Number(event.target.value)));
-  byId('volume').addEventListener('input', (event) => apply(session.setVolume, Number(event.target.value) / 100));
-  for (const [id, transition] of Object.entries(buttons)) {
-    byId(id).addEventListener('click', () => apply(transition));
+  byId('copy-link').addEventListener('click', () => dispatch(session.copyLink));
+  window.addEventListener('hashchange', () => dispatch(session.linkFollowed, new URL(window.location.href).hash, record));
+  byId('speed').addEventListener('input', (event) => dispatch(session.setSpeed, Number(event.target.value)));
+  byId('volume').addEventListener('input', (event) => dispatch(session.setVolume, Number(event.target.value) / 100));
+  for (const [name, transition] of Object.entries(buttons)) {
+    named(name).addEventListener('click', () => dispatch(transition));
   }
   byId('summary-wrong').addEventListener('click', (event) => {
     const button = event.target.closest('button[data-step]');
-    if (button) apply(session.openJudged, Number(button.dataset.step));
+    if (button) dispatch(session.openJudged, Number(button.dataset.step));
   });
   // A held Enter or Space on a button would press each button that the focus moves to.
-  byId('answers').addEventListener('keydown', (event) => {
+  named('judgingControls').addEventListener('keydown', (event) => {
     if (event.repeat && (event.key === 'Enter' || event.key === ' ')) event.preventDefault();
   });
   document.addEventListener('keydown', (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    const id = keys[state.mode][keyOf(event)];
-    if (!id || keptByFocus(event.target, event.key)) return;
+    const name = keys[current().mode][keyOf(event)];
+    if (!name || keptByFocus(event.target, event.key)) return;
     event.preventDefault();
-    apply(buttons[id]);
+    dispatch(buttons[name]);
   });
-
-  paint(sceneOf(state, wordsIn(state.language)));
-  followLink(new URL(location.href).hash);
 }

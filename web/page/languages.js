@@ -39,11 +39,13 @@ export function languageTagged(tag) {
   return languages.find((language) => language.tag === tag);
 }
 
+// The words of each language loaded so far, kept for the page's life: loadedWords gives them to
+// the loop (loop.js), which asks for a language's words only once loadWords has loaded them.
 const wordsByLanguage = new Map([['en', wordsOf(en, 'en')]]);
 let packed = null;
 
 // The words of the language with the tag, unpacked from the document's #catalogues the first time.
-export async function wordsFor(document, tag) {
+export async function loadWords(document, tag) {
   if (!wordsByLanguage.has(tag)) {
     packed ??= JSON.parse(new TextDecoder().decode(await unpacked(document, 'catalogues')));
     wordsByLanguage.set(tag, wordsOf(packed[tag], tag));
@@ -51,7 +53,7 @@ export async function wordsFor(document, tag) {
   return wordsByLanguage.get(tag);
 }
 
-// The words of a language that wordsFor has given already.
-export function wordsIn(tag) {
+// The words of a language that loadWords has loaded already.
+export function loadedWords(tag) {
   return wordsByLanguage.get(tag);
 }

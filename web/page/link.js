@@ -3,11 +3,9 @@
 // The fragment is read by the URL standard's own rules (URLSearchParams), and only these keys are
 // read: the page acts on nothing else of its address. The data are not checked here: they go
 // through the C++'s reader, as the fields' data do.
-import { casesOfTexts, casesWithChosen, dataSetOf, textsOf } from './cases.js';
+import { casesOfTexts, casesWithChosen, whichOf, textsOf } from './cases.js';
 import { seedOf } from './growth.js';
-import { dataSets } from './session.js';
-
-const modes = ['watch', 'judge'];
+import { dataSets, modes } from './session.js';
 
 export function fragmentOf(state) {
   const params = new URLSearchParams([
@@ -48,7 +46,7 @@ export function textsOfChoices(choices, texts, current, cases) {
   const chosen = cases.find((one) => one.id === choices.caseId);
   const given = chosen ? textsOf(chosen, texts) : texts;
   const linked = { numbers: choices.numbers ?? given.numbers, names: choices.names ?? given.names };
-  const which = choices.which ?? (chosen ? dataSetOf(chosen) ?? undefined : undefined);
+  const which = choices.which ?? (chosen ? whichOf(chosen) ?? undefined : undefined);
   const had = chosen ? casesWithChosen(chosen, current) : current;
   return { texts: linked, casesOfData: casesOfTexts(linked, had, cases), which };
 }

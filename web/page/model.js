@@ -3,8 +3,10 @@
 // the letters that tell equal numbers apart, and the line of the loop at work.
 //
 // Steps are numbered from 1, as the learner counts them. A run has a state after each step, and
-// one before the first: the state that `shown` steps leave, from state 0, the data before the sort,
-// to the last, the data sorted. Bytes of a name slot are indexed from 0, as the C++ indexes them.
+// one before the first: state `at` is what the first `at` steps leave, from state 0, the data
+// before the sort, to state stepCount(run), the data sorted; stepAfter(run, at) leads on from state
+// `at`. Bytes of a name slot are indexed from 0, as the C++ indexes them, and so are the items of
+// the list, as the page says their places.
 import { data, said } from './words.js';
 
 // The run of one data set: `recorded` is the C++'s {start, steps}; `which` is 'numbers' or 'names'.
@@ -49,12 +51,18 @@ function tagsThrough(steps, start) {
   return all;
 }
 
-export function lastStep(run) {
+// How many steps the run has: the number of its last step, and the index of its last state.
+export function stepCount(run) {
   return run.steps.length;
 }
 
 export function stepNumbered(run, number) {
   return run.steps[number - 1];
+}
+
+// The step that leads on from state `at`: the one asked about while state `at` is on show.
+export function stepAfter(run, at) {
+  return stepNumbered(run, at + 1);
 }
 
 // What a step did, as the learner answers it: 'exchange' or 'leave' at a comparison, 'another'
@@ -75,20 +83,28 @@ export function nameOf(slot) {
   return new TextDecoder().decode(new Uint8Array(end === -1 ? slot : slot.slice(0, end)));
 }
 
-// The item at `index` in the state that `shown` steps leave, as a message.
-export function itemSaid(run, shown, index) {
-  const value = run.states[shown].list[index];
+// The item at `index` in state `at`, as a message.
+export function itemSaid(run, at, index) {
+  const value = run.states[at].list[index];
   if (run.which === 'names') return said('item.name', { name: data(nameOf(value)) });
-  const tag = run.tags?.[shown][index];
+  const tag = run.tags?.[at][index];
   return tag ? said('item.numberTagged', { number: data(value), tag })
              : said('item.number', { number: data(value) });
 }
 
+// A byte of a slot as the picture shows it: the zero that ends a name as \0, a printable ASCII
+// byte as its character, and any other in two hexadecimal digits.
+export function byteShown(byte) {
+  if (byte === 0) return { kind: 'zero', text: '\\0' };
+  if (byte >= 32 && byte < 127) return { kind: 'character', text: String.fromCharCode(byte) };
+  return { kind: 'other', text: byte.toString(16).padStart(2, '0') };
+}
+
+// A byte in words: as the picture shows it, and in decimal.
 function byteSaid(byte) {
-  if (byte === 0) return said('byte.zero');
-  if (byte >= 32 && byte < 127) return said('byte.character', { character: data(String.fromCharCode(byte)), code: byte });
-  // As the picture of the slots shows it, in hexadecimal, and in decimal as the others are.
-  return said('byte.other', { hex: data(byte.toString(16).padStart(2, '0')), code: byte });
+  const { kind, text } = byteShown(byte);
+  if (kind === 'zero') return said('byte.zero');
+  return said(`byte.${kind}`, kind === 'character' ? { character: data(text), code: byte } : { hex: data(text), code: byte });
 }
 
 function pairOf(step) {
@@ -134,12 +150,12 @@ export function questionOf(run, number) {
   });
 }
 
-// The line of the loop at work once `shown` steps are shown, by its role: 'compare', 'exchange',
-// 'passEnd' or 'loopEnd'; null before the first step.
-export function lineShown(run, shown) {
-  if (shown === 0) return null;
-  const step = stepNumbered(run, shown);
-  if (step.kind === 'passEnd') return shown === lastStep(run) ? 'loopEnd' : 'passEnd';
+// The line of the loop at work in state `at`, by its role: 'compare', 'exchange', 'passEnd' or
+// 'loopEnd'; null before the first step.
+export function lineShown(run, at) {
+  if (at === 0) return null;
+  const step = stepNumbered(run, at);
+  if (step.kind === 'passEnd') return at === stepCount(run) ? 'loopEnd' : 'passEnd';
   return step.exchanged ? 'exchange' : 'compare';
 }
 
@@ -148,23 +164,23 @@ export function lineAsked(run, number) {
   return stepNumbered(run, number).kind === 'passEnd' ? 'loopEnd' : 'compare';
 }
 
-// The pair that the step leading to `shown` compared, or null.
-export function comparedAt(run, shown) {
-  if (shown === 0) return null;
-  const step = stepNumbered(run, shown);
+// The pair that the step leading to state `at` compared, or null.
+export function comparedAt(run, at) {
+  if (at === 0) return null;
+  const step = stepNumbered(run, at);
   return step.kind === 'comparison' ? { left: step.left, exchanged: step.exchanged, byte: step.byte } : null;
 }
 
-// The state that the end of the next pass leaves, or the last; and the one the end of the pass
-// before leaves, or the first.
-export function nextPassEnd(run, shown) {
-  let at = shown + 1;
-  while (at < lastStep(run) && stepNumbered(run, at).kind !== 'passEnd') ++at;
-  return Math.min(at, lastStep(run));
+// The index of the state that the end of the next pass leaves, or the last; and of the one the
+// end of the pass before leaves, or the first.
+export function nextPassEnd(run, from) {
+  let at = from + 1;
+  while (at < stepCount(run) && stepNumbered(run, at).kind !== 'passEnd') ++at;
+  return Math.min(at, stepCount(run));
 }
 
-export function previousPassEnd(run, shown) {
-  let at = shown - 1;
+export function previousPassEnd(run, from) {
+  let at = from - 1;
   while (at > 0 && stepNumbered(run, at).kind !== 'passEnd') --at;
   return Math.max(at, 0);
 }

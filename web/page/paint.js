@@ -1,6 +1,34 @@
-// Writes a scene (scene.js) onto the page. It reads nothing but the scene and the page's own
-// elements: whatever the page shows of a state, the scene holds.
+// Writes a scene (scene.js) onto the page: whatever the page shows of a state, the scene holds, and
+// nothing here reads the page to decide what to draw. Beside the scene, a painter keeps the scene
+// it drew before, to draw anew only what changed and to keep a keyboard user's place, and reads
+// where the focus is. `ids` is the one table from the names that a scene gives the parts of the
+// page to their HTML ids.
+import { measures } from './growth.js';
+import { controls } from './scene.js';
+import { dataSets } from './session.js';
 import { data } from './words.js';
+
+// The HTML id of each part of the page that a scene names.
+export const ids = {
+  first: 'first', previousPass: 'previous-pass', back: 'back', play: 'play', forward: 'forward',
+  nextPass: 'next-pass', last: 'last',
+  answerExchange: 'answer-exchange', answerLeave: 'answer-leave', answerAnother: 'answer-another',
+  answerStop: 'answer-stop', nextStep: 'next-step', backToResults: 'back-to-results', startAgain: 'judge-again',
+  undo: 'undo-button', sound: 'sound',
+  numbers: 'numbers', names: 'names',
+  'expect.comparisons': 'expect-comparisons', 'expect.exchanges': 'expect-exchanges', 'expect.passes': 'expect-passes',
+  guess: 'growth-guess-field', seed: 'seed', link: 'link-text',
+  'numbers.error': 'numbers-error', 'names.error': 'names-error', 'seed.error': 'seed-error',
+  'expect.comparisons.error': 'expect-comparisons-error', 'expect.exchanges.error': 'expect-exchanges-error',
+  'expect.passes.error': 'expect-passes-error',
+  caseList: 'case', languageList: 'language',
+  judgingControls: 'answers', watchingControls: 'steps',
+  resultsHeading: 'summary-heading',
+};
+
+// The parts of the page that an effect brings into sight, each from its first element to its last:
+// the stage, from the picture to the step's sentence.
+const revealed = { stage: ['picture', 'sentence'] };
 
 // Writes a message into an element whose children marked data-fill="NAME" stand for the
 // placeholders {NAME}: the words around them come from the catalogue, the children stay.
@@ -62,7 +90,7 @@ function plotDrawn(svg, plot) {
   const bottom = frame.height - frame.bottom;
   const right = frame.width - frame.right;
   svg.setAttribute('viewBox', `0 0 ${frame.width} ${frame.height}`);
-  svg.setAttribute('aria-label', plot.said);
+  svg.setAttribute('aria-label', plot.description);
   const parts = [];
   for (const tick of plot.yTicks) {
     parts.push(svgOf(document, 'line', { class: 'grid', x1: frame.left, x2: right, y1: tick.at, y2: tick.at }),
@@ -136,10 +164,11 @@ function namesDrawn(document, names, slotWord) {
   return table;
 }
 
-// A painter for the page: paint(scene) shows the scene.
-export function painterOf(document) {
+// The parts of the page that paint() draws into: the document, each element by its id, and the
+// lines of the loop's code, each in a span of its own, with the line of each role (from the
+// page's build, web/assemble.cmake). Made once, at the first paint.
+function pageOf(document) {
   const byId = (id) => document.getElementById(id);
-  const fields = { numbers: byId('numbers'), names: byId('names') };
   const code = byId('code');
   const lineOf = Object.fromEntries(code.dataset.lines.split(' ').map((pair) => {
     const [role, line] = pair.split(':');
@@ -147,179 +176,264 @@ export function painterOf(document) {
   }));
   const lines = code.textContent.replace(/\n$/, '').split('\n').map((text) => elementOf(document, 'span', 'line', text));
   code.replaceChildren(...lines);
-  const judgingButtons = [...byId('answers').querySelectorAll('button')];
+  return { document, byId, named: (name) => byId(ids[name]), lines, lineOf };
+}
+
+// A field takes the text of the scene where it is another than the one drawn before, so that the
+// caret of a learner who types stays where it is; and says what is wrong with it, or nothing.
+function fieldDrawn(page, name, { text, error }, before) {
+  const field = page.named(name);
+  if (text !== before?.text) field.value = text;
+  field.setAttribute('aria-invalid', String(error !== null));
+  const said = page.named(`${name}.error`);
+  if (!said) return;
+  said.hidden = error === null;
+  said.textContent = error ?? '';
+}
+
+// A list's options, drawn anew where they are others than those drawn before, and the one chosen.
+function optionsDrawn(list, { options, chosen }, before, optionOf) {
+  if (JSON.stringify(options) !== JSON.stringify(before?.options)) {
+    list.replaceChildren(...options.map((one) => optionOf(list.ownerDocument, one)));
+  }
+  list.value = chosen;
+}
+
+function caseOptionOf(document, { id, label }) {
+  const option = document.createElement('option');
+  option.value = id;
+  option.textContent = label;
+  return option;
+}
+
+// Each language named in itself, for a learner who does not read the one on show.
+function languageOptionOf(document, { tag, name, direction }) {
+  const option = document.createElement('option');
+  option.value = tag;
+  option.lang = tag;
+  option.dir = direction;
+  option.textContent = name;
+  return option;
+}
+
+function paintStill(page, scene, painted, words) {
+  if (scene.language.tag !== painted?.language.tag) sayStill(page.document, words, scene.language.direction);
+}
+
+function paintData(page, scene, painted) {
+  const { byId } = page;
+  optionsDrawn(page.named('languageList'), scene.languages, painted?.languages, languageOptionOf);
+  for (const which of dataSets) {
+    byId(`${which}-label`).textContent = scene.rules[which];
+    fieldDrawn(page, which, scene.fields[which], painted?.fields[which]);
+  }
+  optionsDrawn(page.named('caseList'), scene.caseList, painted?.caseList, caseOptionOf);
+  byId('case-note').textContent = scene.caseNote;
+  byId('data-status').textContent = scene.sorting;
+}
+
+function paintChoices(page, scene, painted) {
+  const { byId, document } = page;
+  for (const radio of document.querySelectorAll('input[name="which"]')) radio.checked = radio.value === scene.which;
+  for (const radio of document.querySelectorAll('input[name="mode"]')) radio.checked = radio.value === scene.mode;
+  byId('expect').hidden = scene.expectHidden;
+  for (const name of measures.map((what) => `expect.${what}`)) {
+    fieldDrawn(page, name, scene.fields[name], painted?.fields[name]);
+  }
+  page.named('watchingControls').hidden = scene.watchingHidden;
+  byId('play-label').textContent = scene.playLabel;
+  const speed = byId('speed');
+  speed.value = String(scene.speed.value);
+  speed.setAttribute('aria-valuetext', scene.speed.valueText);
+  byId('speed-shown').textContent = scene.speed.valueText;
+  page.named('sound').setAttribute('aria-pressed', String(scene.sound.on));
+  const volume = byId('volume');
+  volume.value = String(Math.round(scene.sound.volume * 100));
+  volume.setAttribute('aria-valuetext', scene.sound.valueText);
+  page.named('judgingControls').hidden = scene.judgingHidden;
+  for (const name of controls.judging) page.named(name).hidden = !scene.judgingButtons.includes(name);
+  byId('undo-offer').hidden = scene.undoOffer === '';
+  byId('undo-offer-text').textContent = scene.undoOffer;
+}
+
+function paintStep(page, scene) {
+  const { byId, document } = page;
+  byId('sentence').textContent = scene.sentence;
+  byId('sentence').dataset.verdict = scene.verdict;
+  byId('tally').hidden = scene.tally === '';
+  byId('tally').textContent = scene.tally;
+  for (const what of measures) byId(what).textContent = scene.counters[what];
+  byId('step-count').textContent = scene.counters.step;
+  const picture = byId('picture');
+  picture.replaceChildren(scene.picture.numbers ? numbersDrawn(document, scene.picture.numbers)
+                                                : namesDrawn(document, scene.picture.names, scene.picture.slot));
+  picture.setAttribute('aria-label', scene.picture.description);
+  const section = byId('watch');
+  section.classList.toggle('names', scene.which === 'names');
+  section.classList.toggle('judging', scene.mode === 'judge');
+  const atWork = scene.loopLine === null ? -1 : page.lineOf[scene.loopLine];
+  page.lines.forEach((line, index) => line.classList.toggle('at-work', index === atWork));
+  if (atWork >= 0) litInSight(page.lines[atWork]);
+}
+
+// The code's box is as tall as the window allows and scrolls: the line lit comes into its view,
+// without moving the page.
+function litInSight(line) {
+  const box = line.closest('pre');
+  const [lit, shown] = [line.getBoundingClientRect(), box.getBoundingClientRect()];
+  if (lit.top < shown.top || lit.bottom > shown.bottom) box.scrollTop += lit.top - shown.top - (shown.height - lit.height) / 2;
+}
+
+function paintResults(page, scene) {
+  const { byId, document } = page;
+  byId('summary').hidden = scene.results === null;
+  const results = scene.results ?? { tally: '', expected: [], intro: '', wrong: [], lesson: '' };
+  byId('summary-tally').textContent = results.tally;
+  byId('summary-expected').replaceChildren(...results.expected.map((text) => elementOf(document, 'li', '', text)));
+  byId('summary-intro').textContent = results.intro;
+  byId('summary-wrong').replaceChildren(...results.wrong.map((step) => {
+    const button = elementOf(document, 'button', '', step.label);
+    button.type = 'button';
+    button.dataset.step = String(step.number);
+    if (step.opened) button.setAttribute('aria-current', 'step');
+    const item = elementOf(document, 'li');
+    item.append(button);
+    return item;
+  }));
+  byId('summary-lesson').textContent = results.lesson;
+}
+
+function paintRun(page, scene) {
+  const { byId, document } = page;
+  byId('run').replaceChildren(...scene.run.items.map((text, index) => {
+    const item = elementOf(document, 'li', '', text);
+    if (index === scene.run.current) item.setAttribute('aria-current', 'step');
+    return item;
+  }));
+  const report = byId('report');
+  report.hidden = scene.report === null;
+  report.textContent = scene.report ?? '';
+  byId('report-wait').hidden = scene.report !== null;
+}
+
+function paintLink(page, scene, painted) {
+  const { byId } = page;
+  byId('link-offered').textContent = scene.link.offered;
+  byId('link-field').hidden = !scene.link.selected;
+  if (scene.link.href !== painted?.link.href) page.named('link').value = scene.link.href;
+}
+
+// The growth is drawn anew only when its scene changes (scene.js makes it anew only then): a step
+// of the sort leaves it as it was.
+function paintGrowth(page, scene, painted) {
+  const { byId, document } = page;
+  fieldDrawn(page, 'guess', scene.fields.guess, painted?.fields.guess);
+  page.named('guess').readOnly = scene.guessFixed;
+  byId('seed-label').textContent = scene.seedLabel;
+  fieldDrawn(page, 'seed', scene.fields.seed, painted?.fields.seed);
+  const { growth } = scene;
+  if (growth === painted?.growth) return;
+  byId('growth-intro').textContent = growth.intro;
+  byId('growth-question').textContent = growth.question;
+  const { figures } = growth;
+  byId('growth-figures').hidden = figures === null;
+  if (figures === null || figures === painted?.growth.figures) return;
+  byId('growth-verdict').textContent = figures.verdict;
+  byId('growth-notes').replaceChildren(...figures.notes.map((note) => elementOf(document, 'li', '', note)));
+  for (const plot of figures.plots) plotDrawn(byId(`plot-${plot.measure}`), plot);
+  // The legend's marks, each drawn as the plots draw it.
+  for (const { order } of figures.plots[0].series) {
+    const sample = byId(`legend-${order}`);
+    sample.querySelector('.mark')?.remove();
+    sample.append(markOf(document, order, { x: 14, y: 7 }));
+  }
+  byId('growth-table').tBodies[0].replaceChildren(...figures.table.map((row) => {
+    const line = elementOf(document, 'tr');
+    const length = elementOf(document, 'th', '', row.length);
+    length.scope = 'row';
+    line.append(length, ...row.cells.map((cell) => elementOf(document, 'td', '', cell)));
+    return line;
+  }));
+}
+
+function paintWorksheet(page, { worksheet }) {
+  const { byId, document } = page;
+  byId('worksheet-heading').textContent = worksheet.title;
+  byId('worksheet-wait').hidden = worksheet.sheet !== null;
+  byId('worksheet-sheet').hidden = worksheet.sheet === null;
+  const sheet = worksheet.sheet ?? { task: '', passes: [], answers: [], totals: '' };
+  const rowOf = (cells) => {
+    const line = elementOf(document, 'tr');
+    line.append(...cells.map((cell) => elementOf(document, 'td', '', cell)));
+    return line;
+  };
+  byId('worksheet-task').textContent = sheet.task;
+  byId('worksheet-rows').replaceChildren(...sheet.passes.map((pass) => rowOf([pass, '', ''])));
+  byId('worksheet-answer-rows').replaceChildren(...sheet.answers.map((row) => rowOf([row.pass, row.list, row.exchanges])));
+  byId('worksheet-totals').textContent = sheet.totals;
+}
+
+// A keyboard user keeps their place: when the last answer brings the results, the focus goes to
+// their heading; back from a step opened there, to that step's button; a judged step's button,
+// drawn anew, keeps it; and where the control with the focus goes, the focus goes to the
+// scene's fallback.
+function keepFocus(page, scene, painted, focused) {
+  const { document } = page;
+  if (!focused || focused === document.body) return;
+  const stepButton = (number) => document.querySelector(`#summary-wrong [data-step="${number}"]`);
+  const wasAnswering = page.named('judgingControls').contains(focused);
+  const closed = painted?.results?.wrong.find((step) => step.opened);
+  if (wasAnswering && painted?.results === null && scene.results !== null) {
+    page.named('resultsHeading').focus();
+  } else if (focused.dataset.step && !focused.isConnected) {
+    stepButton(focused.dataset.step)?.focus();
+  } else if (focused === page.named('backToResults') && closed) {
+    stepButton(closed.number)?.focus();
+  } else if (!focused.isConnected || focused.closest('[hidden]')) {
+    page.named(scene.focusFallback)?.focus();
+  }
+}
+
+// A painter for the page: paint(scene, words) shows the scene, the page's still words in `words`,
+// the words of the scene's language (languages.js); focus(on, select) moves the focus to the part
+// of the page that a scene names, with its text from select.from to select.to selected where given.
+export function painterOf(document) {
+  let page = null;
   let painted = null;
-
-  function paintData(scene) {
-    byId('language').value = scene.language;
-    for (const [which, field] of Object.entries(fields)) {
-      byId(`${which}-label`).textContent = scene.rules[which];
-      if (scene.texts !== painted?.texts) field.value = scene.texts[which];
-      const error = scene.errors[which];
-      field.setAttribute('aria-invalid', String(error !== null));
-      byId(`${which}-error`).hidden = error === null;
-      byId(`${which}-error`).textContent = error ?? '';
-    }
-    const cases = byId('case');
-    cases.querySelector('option[value="own"]').hidden = scene.caseOf !== 'own';
-    cases.value = scene.caseOf;
-    byId('case-note').textContent = scene.caseNote;
-  }
-
-  function paintChoices(scene) {
-    for (const radio of document.querySelectorAll('input[name="which"]')) radio.checked = radio.value === scene.which;
-    for (const radio of document.querySelectorAll('input[name="mode"]')) radio.checked = radio.value === scene.mode;
-    byId('expect').hidden = scene.expect.hidden;
-    for (const field of byId('expect').querySelectorAll('input')) {
-      const value = scene.expect.values[field.id.replace('expect-', '')] ?? '';
-      if (field.value !== value) field.value = value;
-    }
-    byId('steps').hidden = scene.watchControls.hidden;
-    byId('play-label').textContent = scene.watchControls.play;
-    const speed = byId('speed');
-    speed.value = String(scene.speed.value);
-    speed.setAttribute('aria-valuetext', scene.speed.said);
-    byId('speed-shown').textContent = scene.speed.said;
-    byId('sound').setAttribute('aria-pressed', String(scene.sound.on));
-    const volume = byId('volume');
-    volume.value = String(Math.round(scene.sound.volume * 100));
-    volume.setAttribute('aria-valuetext', scene.sound.said);
-    byId('answers').hidden = scene.judgeButtons.hidden;
-    for (const button of judgingButtons) button.hidden = !scene.judgeButtons.visible.includes(button.id);
-    byId('undo-offer').hidden = scene.undoOffer === '';
-    byId('undo-offer-text').textContent = scene.undoOffer;
-  }
-
-  function paintStep(scene) {
-    byId('sentence').textContent = scene.sentence;
-    byId('sentence').dataset.verdict = scene.verdict ?? '';
-    byId('tally').hidden = scene.tally === '';
-    byId('tally').textContent = scene.tally;
-    for (const counter of ['comparisons', 'exchanges', 'passes']) byId(counter).textContent = scene.counters[counter];
-    byId('step-count').textContent = scene.counters.step;
-    const picture = byId('picture');
-    picture.replaceChildren(scene.picture.numbers ? numbersDrawn(document, scene.picture.numbers)
-                                                  : namesDrawn(document, scene.picture.names, scene.picture.slot));
-    picture.setAttribute('aria-label', scene.picture.said);
-    const section = byId('watch');
-    section.classList.toggle('names', scene.which === 'names');
-    section.classList.toggle('judging', scene.mode === 'judge');
-    const atWork = scene.loopLine === null ? -1 : lineOf[scene.loopLine];
-    lines.forEach((line, index) => line.classList.toggle('at-work', index === atWork));
-  }
-
-  function paintSummary(scene) {
-    byId('summary').hidden = scene.summary === null;
-    const summary = scene.summary ?? { tally: '', expected: [], intro: '', wrong: [], lesson: '' };
-    byId('summary-tally').textContent = summary.tally;
-    byId('summary-expected').replaceChildren(...summary.expected.map((text) => elementOf(document, 'li', '', text)));
-    byId('summary-intro').textContent = summary.intro;
-    byId('summary-wrong').replaceChildren(...summary.wrong.map((step) => {
-      const button = elementOf(document, 'button', '', step.said);
-      button.type = 'button';
-      button.dataset.step = String(step.number);
-      if (step.opened) button.setAttribute('aria-current', 'step');
-      const item = elementOf(document, 'li');
-      item.append(button);
-      return item;
-    }));
-    byId('summary-lesson').textContent = summary.lesson;
-  }
-
-  function paintRun(scene) {
-    byId('run').replaceChildren(...scene.run.items.map((text, index) => {
-      const item = elementOf(document, 'li', '', text);
-      if (index === scene.run.current) item.setAttribute('aria-current', 'step');
-      return item;
-    }));
-    const report = byId('report');
-    report.hidden = scene.report === null;
-    report.textContent = scene.report ?? '';
-    byId('report-wait').hidden = scene.report !== null;
-  }
-
-  // A keyboard user keeps their place: when the last answer brings the results, the focus goes to
-  // their heading; back from a step opened there, to that step's button; a judged step's button,
-  // drawn anew, keeps it; and where the control with the focus goes, the focus goes to the
-  // scene's fallback.
-  function keepFocus(scene, focused) {
-    if (!focused || focused === document.body) return;
-    const stepButton = (number) => document.querySelector(`#summary-wrong [data-step="${number}"]`);
-    const wasAnswering = byId('answers').contains(focused);
-    const closed = painted?.summary?.wrong.find((step) => step.opened);
-    if (wasAnswering && painted?.summary === null && scene.summary !== null) {
-      byId('summary-heading').focus();
-    } else if (focused.dataset.step && !focused.isConnected) {
-      stepButton(focused.dataset.step)?.focus();
-    } else if (focused.id === 'back-to-results' && closed) {
-      stepButton(closed.number)?.focus();
-    } else if (!focused.isConnected || focused.closest('[hidden]')) {
-      byId(scene.focusFallback)?.focus();
-    }
-  }
-
-  function paintLink(scene) {
-    byId('link-offered').textContent = scene.link.offered;
-    byId('link-field').hidden = !scene.link.selected;
-    const field = byId('link-text');
-    if (field.value !== scene.link.href) field.value = scene.link.href;
-  }
-
-  // The growth is drawn anew only when it changes: a step of the sort leaves it as it was.
-  function paintGrowth({ growth }) {
-    if (growth === painted?.growth) return;
-    byId('growth-intro').textContent = growth.intro;
-    byId('growth-question').textContent = growth.question;
-    const guess = byId('growth-guess-field');
-    if (guess.value !== growth.guess) guess.value = growth.guess;
-    guess.readOnly = growth.figures !== null;
-    byId('seed-label').textContent = growth.seed.label;
-    if (growth.seed.value !== painted?.growth.seed.value) byId('seed').value = growth.seed.value;
-    byId('seed').setAttribute('aria-invalid', String(growth.seed.error !== null));
-    byId('seed-error').hidden = growth.seed.error === null;
-    byId('seed-error').textContent = growth.seed.error ?? '';
-    const { figures } = growth;
-    byId('growth-figures').hidden = figures === null;
-    if (figures === null || figures === painted?.growth.figures) return;
-    byId('growth-verdict').textContent = figures.verdict;
-    byId('growth-notes').replaceChildren(...figures.notes.map((note) => elementOf(document, 'li', '', note)));
-    for (const plot of figures.plots) plotDrawn(byId(`plot-${plot.measure}`), plot);
-    byId('growth-table').tBodies[0].replaceChildren(...figures.table.map((row) => {
-      const line = elementOf(document, 'tr');
-      const length = elementOf(document, 'th', '', row.length);
-      length.scope = 'row';
-      line.append(length, ...row.cells.map((cell) => elementOf(document, 'td', '', cell)));
-      return line;
-    }));
-  }
-
-  function paintWorksheet({ worksheet }) {
-    byId('worksheet-heading').textContent = worksheet.title;
-    byId('worksheet-wait').hidden = worksheet.sheet !== null;
-    byId('worksheet-sheet').hidden = worksheet.sheet === null;
-    const sheet = worksheet.sheet ?? { task: '', passes: [], answers: [], totals: '' };
-    const rowOf = (cells) => {
-      const line = elementOf(document, 'tr');
-      line.append(...cells.map((cell) => elementOf(document, 'td', '', cell)));
-      return line;
-    };
-    byId('worksheet-task').textContent = sheet.task;
-    byId('worksheet-rows').replaceChildren(...sheet.passes.map((pass) => rowOf([pass, '', ''])));
-    byId('worksheet-answer-rows').replaceChildren(...sheet.answers.map((row) => rowOf([row.pass, row.list, row.exchanges])));
-    byId('worksheet-totals').textContent = sheet.totals;
-  }
-
-  return function paint(scene) {
-    const focused = document.activeElement;
-    paintData(scene);
-    paintLink(scene);
-    paintGrowth(scene);
-    paintWorksheet(scene);
-    paintChoices(scene);
-    paintStep(scene);
-    paintSummary(scene);
-    paintRun(scene);
-    keepFocus(scene, focused);
-    painted = scene;
+  return {
+    paint(scene, words) {
+      page ??= pageOf(document);
+      const focused = document.activeElement;
+      paintStill(page, scene, painted, words);
+      paintData(page, scene, painted);
+      paintLink(page, scene, painted);
+      paintGrowth(page, scene, painted);
+      paintWorksheet(page, scene);
+      paintChoices(page, scene, painted);
+      paintStep(page, scene);
+      paintResults(page, scene);
+      paintRun(page, scene);
+      keepFocus(page, scene, painted, focused);
+      painted = scene;
+    },
+    focus(on, select) {
+      const element = document.getElementById(ids[on]);
+      // A field may stand in a panel that the learner left closed, as a link leaves it.
+      const panel = element.closest('details');
+      if (panel) panel.open = true;
+      element.focus();
+      if (select) element.setSelectionRange(select.from, select.to);
+    },
+    // A part of the page comes into sight, from the top of its first element to the bottom of its
+    // last, where either is out of it, unless that hides the control that has the focus.
+    reveal(on) {
+      const { innerHeight } = document.defaultView;
+      const [top, bottom] = revealed[on].map((id) => document.getElementById(id));
+      if (top.getBoundingClientRect().top < 0 || bottom.getBoundingClientRect().bottom > innerHeight) {
+        top.scrollIntoView({ block: 'start' });
+      }
+      const focused = document.activeElement.getBoundingClientRect();
+      if (focused.top < 0 || focused.bottom > innerHeight) document.activeElement.scrollIntoView({ block: 'nearest' });
+    },
   };
 }

@@ -90,9 +90,9 @@ export default {
   'case.long-beginning.lesson': 'Os nomes coincidem nos seis primeiros bytes ou mais, então o ' +
     'strncmp só decide lá no fundo do compartimento.',
   'case.capitals': 'Nomes que diferem só nas maiúsculas',
-  'case.capitals.watchFor': 'As mesmas letras com outras maiúsculas: observe o byte de uma ' +
+  'case.capitals.watchFor': 'As mesmas letras, com as maiúsculas em outros lugares: observe o byte de uma ' +
     'maiúscula contra o de uma minúscula.',
-  'case.capitals.lesson': 'As mesmas letras com outras maiúsculas: o byte de qualquer maiúscula ' +
+  'case.capitals.lesson': 'As mesmas letras, com as maiúsculas em outros lugares: o byte de qualquer maiúscula ' +
     'é menor que o de qualquer minúscula, então BOB vem primeiro e bob por último.',
   'case.nine-bytes': 'Um nome de nove bytes',
   'case.nine-bytes.watchFor': 'Um nome de nove bytes ocupa todo o seu compartimento, menos o ' +
@@ -114,6 +114,7 @@ export default {
   'expect.comparisons': 'Comparações',
   'expect.exchanges': 'Trocas',
   'expect.passes': 'Passadas',
+  'expect.error': '{item} não é um número inteiro: use os algarismos de 0 a 9, ou deixe o campo vazio.',
 
   'answers.label': 'Sua resposta',
   'answer.exchange': 'Trocar os dois',
@@ -237,6 +238,9 @@ export default {
   'summary.expected.comparisons': 'Comparações: você esperava {guess}; a execução fez {made}.',
   'summary.expected.exchanges': 'Trocas: você esperava {guess}; a execução fez {made}.',
   'summary.expected.passes': 'Passadas: você esperava {guess}; a execução fez {made}.',
+  'summary.unread.comparisons': 'Comparações: você escreveu {item}, que não é um número inteiro; a execução fez {made}.',
+  'summary.unread.exchanges': 'Trocas: você escreveu {item}, que não é um número inteiro; a execução fez {made}.',
+  'summary.unread.passes': 'Passadas: você escreveu {item}, que não é um número inteiro; a execução fez {made}.',
   'summary.allRight': 'Você julgou certo todos os passos.',
   'summary.someWrong': 'Passos que você julgou errado (abra um para revê-lo):',
   'summary.step.comparison': 'Passo {number}: passada {pass}, posições {left} e {right}',
@@ -256,7 +260,12 @@ export default {
     many: '{count} de comparações',
     other: '{count} comparações',
   },
-  'count.passes': { one: '{count} passada', many: '{count} de passadas', other: '{count} passadas' },
+  'count.passes': {
+    '=0': '{count} passadas',
+    one: '{count} passada',
+    many: '{count} de passadas',
+    other: '{count} passadas',
+  },
   'growth.heading': 'Como o trabalho cresce',
   'growth.intro': 'Os passos acima ordenam no máximo {most} itens, poucos demais para ver por que a ' +
     'ordenação por bolha é lenta. Aqui, a mesma rotina em C++ ordena listas de todos os tamanhos, de ' +

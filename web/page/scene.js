@@ -1,27 +1,40 @@
 // What the page shows of a state, as plain data: every text, mark and switch that changes as the
-// learner goes, and nothing else. paint.js writes a scene onto the page and reads nothing else,
-// so that a scene holds all that a state lets the page show: while a step is asked, the scene is
-// drawn from the steps before it alone.
+// learner goes, the texts of the fields and the lists to choose from, and nothing else.
+// paint.js writes a scene onto the page and reads nothing else to decide what to draw, so that a
+// scene holds all that a state lets the page show: while a step is asked, the scene is drawn
+// from the steps before it alone. A scene names the parts of the page in its own words (the
+// buttons as `controls` lists them, the fields by what they hold); paint.js alone knows their
+// HTML ids.
 import { teaches } from './cases.js';
 import { asked, longest, measures, mostSeed, orders, workAt } from './growth.js';
+import { languages, languageTagged } from './languages.js';
 import { linkOf } from './link.js';
 import {
-  choicesFor, comparedAt, itemSaid, lastStep, lineAsked, lineShown, nameOf, questionOf, sentenceOf, stepNumbered,
+  byteShown, choicesFor, comparedAt, itemSaid, lineAsked, lineShown, nameOf, questionOf, sentenceOf, stepAfter,
+  stepCount, stepNumbered,
 } from './model.js';
 import { plotOf } from './plot.js';
-import { dataSets, expectations, judgedToEnd, judgingShown, runShown } from './session.js';
+import { atShown, countOf, dataSets, judgedToEnd, judgingShown, runShown } from './session.js';
 import { data, listOf, percent, said } from './words.js';
 
-// The id of each answer's button, and of the judging's other buttons.
-export const answerButtons = {
-  exchange: 'answer-exchange', leave: 'answer-leave', another: 'answer-another', stop: 'answer-stop',
+// The buttons of the page, by the name that a scene gives them: those of watching, of judging, and
+// the others.
+export const controls = {
+  watching: ['first', 'previousPass', 'back', 'play', 'forward', 'nextPass', 'last'],
+  judging: ['answerExchange', 'answerLeave', 'answerAnother', 'answerStop', 'nextStep', 'backToResults', 'startAgain'],
+  others: ['undo', 'sound'],
 };
 
-// What the picture shows: the state that `shown` steps leave, with the pair that the step to it
-// compared, or the pair of the step asked about.
-function pictureOf(run, shown, askedStep, words) {
-  const state = run.states[shown];
-  const compared = askedStep ? null : comparedAt(run, shown);
+// The button of each answer.
+const answerButtons = {
+  exchange: 'answerExchange', leave: 'answerLeave', another: 'answerAnother', stop: 'answerStop',
+};
+
+// What the picture shows: state `at`, with the pair that the step to it compared, or the pair of
+// the step asked about.
+function pictureOf(run, at, askedStep, words) {
+  const state = run.states[at];
+  const compared = askedStep ? null : comparedAt(run, at);
   const pair = askedStep ? askedStep.left : compared?.left;
   const marksOf = (index) => ({
     asked: askedStep !== null && (index === pair || index === pair + 1),
@@ -31,7 +44,7 @@ function pictureOf(run, shown, askedStep, words) {
   });
   const items = state.list.map((value, index) => ({ ...marksOf(index), index }));
   let description = words.say(said(`picture.${run.which}`, {
-    items: listOf(state.list.map((value, index) => itemSaid(run, shown, index))),
+    items: listOf(state.list.map((value, index) => itemSaid(run, at, index))),
   }));
   if (pair !== undefined) {
     description += ` ${words.say(askedStep ? 'picture.asked' : 'picture.compared', { left: pair, right: pair + 1 })}`;
@@ -43,24 +56,24 @@ function pictureOf(run, shown, askedStep, words) {
     const high = Math.max(0, ...state.list);
     const low = Math.min(0, ...state.list);
     return {
-      said: description,
+      description,
       numbers: items.map((item) => ({
         ...item,
         value: String(state.list[item.index]),
-        tag: run.tags?.[shown][item.index] ?? '',
+        tag: run.tags?.[at][item.index] ?? '',
         bar: barOf(state.list[item.index], high, low),
       })),
     };
   }
   return {
-    said: description,
+    description,
     slot: words.say('table.slot'),
     names: items.map((item) => ({
       ...item,
-      bytes: state.list[item.index].map((byte, at) => ({
-        text: byteShown(byte),
+      bytes: state.list[item.index].map((byte, place) => ({
+        text: byteShown(byte).text,
         zero: byte === 0,
-        deciding: item.compared && at === compared.byte,
+        deciding: item.compared && place === compared.byte,
       })),
     })),
   };
@@ -75,12 +88,6 @@ function barOf(value, high, low) {
     height: (Math.abs(value) / (high - low)) * 100,
     below: value < 0,
   };
-}
-
-function byteShown(byte) {
-  if (byte === 0) return '\\0';
-  if (byte >= 32 && byte < 127) return String.fromCharCode(byte);
-  return byte.toString(16).padStart(2, '0');
 }
 
 function tallyOf(answers, words) {
@@ -117,31 +124,42 @@ function runListOf(run, upTo, answers, words) {
   return items;
 }
 
-function summaryOf(caseOf, run, judging, words) {
-  const last = run.states[lastStep(run)];
+// The results of judging a run to its end: the tallies, the learner's expectations beside the
+// run's counts, the steps judged wrongly and the case's lesson.
+function resultsOf(caseOf, run, judging, words) {
+  const last = run.states[stepCount(run)];
   const tallies = talliesOf(judging.answers, words);
   const wrong = judging.answers.filter((given) => !given.right).map((given) => {
     const step = stepNumbered(run, given.number);
     return {
       number: given.number,
-      said: words.say(step.kind === 'passEnd' ? 'summary.step.passEnd' : 'summary.step.comparison',
-                      { number: step.number, pass: step.pass, left: step.left, right: step.left + 1 }),
+      label: words.say(step.kind === 'passEnd' ? 'summary.step.passEnd' : 'summary.step.comparison',
+                       { number: step.number, pass: step.pass, left: step.left, right: step.left + 1 }),
       opened: judging.opened === given.number,
     };
   });
   return {
     tally: words.say('summary.tally', tallies),
-    expected: expectations.filter((what) => (judging.expected[what] ?? '') !== '').map((what) =>
-      words.say(`summary.expected.${what}`, { guess: judging.expected[what], made: last[what] })),
+    expected: measures.filter((what) => (judging.expected[what] ?? '').trim() !== '').map((what) => {
+      const text = judging.expected[what];
+      const guess = countOf(text);
+      return guess === null ? words.say(`summary.unread.${what}`, { item: quotedOf(text), made: last[what] })
+                            : words.say(`summary.expected.${what}`, { guess, made: last[what] });
+    }),
     intro: words.say(wrong.length === 0 ? 'summary.allRight' : 'summary.someWrong'),
     wrong,
     lesson: teaches(caseOf) ? words.say('summary.lesson', { lesson: said(`case.${caseOf}.lesson`) }) : '',
   };
 }
 
+// The learner's text, quoted.
+function quotedOf(text) {
+  return said('item.quoted', { text: data(text) });
+}
+
 // What a data set's error (watch.h) says, in words.
 function errorSaid(error, which, rules, words) {
-  const item = said('item.quoted', { text: data(error.text ?? '') });
+  const item = quotedOf(error.text ?? '');
   const place = error.item;
   const messages = {
     empty: said(`error.empty.${which}`),
@@ -168,14 +186,8 @@ function ruleSaid(which, rules, words) {
 function growthSceneOf(growth, rules, words) {
   const intro = words.say('growth.intro', { longest, most: rules.mostItems });
   const question = words.say('growth.question', { length: asked.length });
-  const seed = {
-    value: String(growth.seed),
-    // A seed as the learner types it, with no separators that the field would refuse.
-    label: words.say('growth.seed.label', { most: data(String(mostSeed)) }),
-    error: growth.seedRefused ? words.say('growth.seed.error', { most: data(String(mostSeed)) }) : null,
-  };
   const { measured } = growth;
-  if (measured === null) return { intro, question, guess: growth.guess, seed, figures: null };
+  if (measured === null) return { intro, question, figures: null };
   const made = workAt(measured, asked.order, asked.length);
   const told = {
     made: said('count.comparisons', { count: made.comparisons }),
@@ -205,7 +217,7 @@ function growthSceneOf(growth, rules, words) {
     const plot = plotOf(measured.rows, measure, measure === 'comparisons');
     return {
       ...plot,
-      said: words.say(`growth.plot.${measure}`, { longest }),
+      description: words.say(`growth.plot.${measure}`, { longest }),
       xLabel: words.say('growth.axis.length'),
       yLabel: words.say(`growth.axis.${measure}`),
       xTicks: plot.xTicks.map((tick) => ({ ...tick, label: words.number(tick.value) })),
@@ -217,18 +229,21 @@ function growthSceneOf(growth, rules, words) {
     length: words.number(row.length),
     cells: orders.flatMap((order) => measures.map((measure) => words.number(row[order][measure]))),
   }));
-  return { intro, question, guess: growth.guess, seed, figures: { verdict, notes, plots, table } };
+  return { intro, question, figures: { verdict, notes, plots, table } };
 }
 
-// The growth's scene changes only with the growth (the rules are the C++'s, the same for every
-// state): each state's growth is drawn once, however many steps are taken meanwhile.
-const growthScenes = new WeakMap();
+// The growth's scene changes only with the guess, the figures measured and the language (the
+// rules are the C++'s, the same for every state). A step of the sort leaves them as they were, so
+// the scene of the growth is made anew only when one of them changes: the last one made is kept
+// here, and paint.js draws the growth anew only when the scene's growth is another object than
+// the one it drew.
+let growthMade = { guess: null, measured: null, words: null, scene: null };
 
-function growthSceneOnce(growth, rules, words) {
-  if (!growthScenes.has(growth)) growthScenes.set(growth, new Map());
-  const byWords = growthScenes.get(growth);
-  if (!byWords.has(words)) byWords.set(words, growthSceneOf(growth, rules, words));
-  return byWords.get(words);
+function growthSceneOnce({ guess, measured }, rules, words) {
+  if (growthMade.guess !== guess || growthMade.measured !== measured || growthMade.words !== words) {
+    growthMade = { guess, measured, words, scene: growthSceneOf({ guess, measured }, rules, words) };
+  }
+  return growthMade.scene;
 }
 
 // The worksheet of the data set on show, to print: its data, a row to fill in for each pass, and
@@ -236,7 +251,7 @@ function growthSceneOnce(growth, rules, words) {
 function worksheetOf(run, words) {
   const listed = (state) => state.list.map((item) => (run.which === 'names' ? nameOf(item) : String(item))).join(' ');
   const ends = run.steps.filter((step) => step.kind === 'passEnd');
-  const last = run.states[lastStep(run)];
+  const last = run.states[stepCount(run)];
   return {
     task: words.say(`worksheet.task.${run.which}`, { items: data(listed(run.states[0])) }),
     passes: ends.map((end) => String(end.pass)),
@@ -245,11 +260,27 @@ function worksheetOf(run, words) {
       list: words.say(data(listed(run.states[end.number]))),
       exchanges: words.number(end.passExchanges),
     })),
-    totals: words.say('worksheet.totals', {
-      comparisons: said('count.comparisons', { count: last.comparisons }),
-      exchanges: said('count.exchanges', { count: last.exchanges }),
-      passes: said('count.passes', { count: last.passes }),
-    }),
+    totals: words.say('worksheet.totals', Object.fromEntries(measures.map((what) =>
+      [what, said(`count.${what}`, { count: last[what] })]))),
+  };
+}
+
+// What a data field or an expectation field shows: the text as typed, and what is wrong with it,
+// or null.
+function fieldOf(text, error) {
+  return { text, error };
+}
+
+// The lists to choose from: the cases offered, with "Your own data" once the learner has data of
+// their own (or while the data on show are theirs), so that a case chosen after them leaves them
+// one choice away; and the languages, each named in itself.
+function caseListOf(state, caseOf, words) {
+  const ownOffered = caseOf === 'own' || dataSets.some((which) => state.own[which] !== null);
+  return {
+    options: [...state.offered.map((one) => one.id), ...(ownOffered ? ['own'] : [])].map((id) => ({
+      id, label: words.say(`case.${id}`),
+    })),
+    chosen: caseOf,
   };
 }
 
@@ -261,70 +292,82 @@ export function sceneOf(state, words) {
   const done = inJudging && judgedToEnd(state);
   const asking = inJudging && judging.asking;
   const opened = done ? judging.opened : null;
-  const askedStep = asking ? stepNumbered(run, judging.shown + 1) : null;
-  let shown = state.watch.shown;
-  if (inJudging) shown = opened ?? judging.shown;
+  const askedStep = asking ? stepAfter(run, judging.at) : null;
+  const at = atShown(state);
 
   // The answer whose verdict the sentence is, if any.
-  const judged = inJudging && !asking && shown > 0 && opened === null ? judging.answers.at(-1) : null;
+  const judged = inJudging && !asking && at > 0 && opened === null ? judging.answers.at(-1) : null;
   let sentence;
   if (asking) sentence = words.say(questionOf(run, askedStep.number));
   else if (judged) sentence = verdictOf(run, judged, judging.answers, words);
-  else sentence = words.say(sentenceOf(run, shown));
+  else sentence = words.say(sentenceOf(run, at));
 
-  const shownButtons = [
+  const judgingButtons = [
     ...(asking ? choicesFor(askedStep).map((choice) => answerButtons[choice]) : []),
-    ...(inJudging && !asking && !done ? ['next-step'] : []),
-    ...(opened !== null ? ['back-to-results'] : []),
-    ...(inJudging ? ['judge-again'] : []),
+    ...(inJudging && !asking && !done ? ['nextStep'] : []),
+    ...(opened !== null ? ['backToResults'] : []),
+    ...(inJudging ? ['startAgain'] : []),
   ];
   const caseOf = state.cases[state.which];
   let noteKey = `case.${caseOf}.note`;
   if (teaches(caseOf)) noteKey = `case.${caseOf}.${inJudging ? 'watchFor' : 'lesson'}`;
 
   const reportReady = !inJudging || dataSets.every((which) => judgedToEnd(state, which));
-  const standing = run.states[shown];
+  const standing = run.states[at];
+  const seedSaid = data(String(mostSeed));
   return {
-    language: state.language,
-    texts: state.texts,
+    language: { tag: state.language, direction: languageTagged(state.language).direction },
+    languages: { options: languages.map(({ tag, name, direction }) => ({ tag, name, direction })), chosen: state.language },
+    fields: {
+      ...Object.fromEntries(dataSets.map((which) => {
+        const error = state.errors[which];
+        return [which, fieldOf(state.typed[which], error && errorSaid(error, which, state.rules, words))];
+      })),
+      ...Object.fromEntries(measures.map((what) => {
+        const text = judging.expected[what] ?? '';
+        const wrong = text.trim() !== '' && countOf(text) === null;
+        return [`expect.${what}`, fieldOf(text, wrong ? words.say('expect.error', { item: quotedOf(text) }) : null)];
+      })),
+      guess: fieldOf(state.growth.guess, null),
+      seed: fieldOf(state.growth.seedText, state.growth.seedRefused ? words.say('growth.seed.error', { most: seedSaid }) : null),
+    },
     rules: Object.fromEntries(dataSets.map((which) => [which, ruleSaid(which, state.rules, words)])),
-    errors: Object.fromEntries(dataSets.map((which) => {
-      const error = state.errors[which];
-      return [which, error && errorSaid(error, which, state.rules, words)];
-    })),
-    caseOf,
+    // A seed as the learner types it, with no separators that the field would refuse.
+    seedLabel: words.say('growth.seed.label', { most: seedSaid }),
+    guessFixed: state.growth.measured !== null,
+    caseList: caseListOf(state, caseOf, words),
     caseNote: words.say(noteKey),
+    sorting: state.sorting === null ? '' : words.say(`data.status.${state.sorting}`),
     which: state.which,
     mode: state.mode,
-    expect: { hidden: !inJudging || judging.shown > 0, values: judging.expected },
-    watchControls: {
-      hidden: inJudging,
-      play: words.say(state.watch.playing ? 'step.pause' : 'step.play'),
-    },
-    speed: { value: state.speed, said: words.say('speed.said', { count: state.speed }) },
-    sound: { on: state.sound.on, volume: state.sound.volume, said: words.say(percent(state.sound.volume)) },
-    judgeButtons: { hidden: !inJudging, visible: shownButtons },
+    // The expectations are asked before the first answer alone: after it, one would be changed to
+    // fit what the steps have shown.
+    expectHidden: !inJudging || judging.at > 0,
+    watchingHidden: inJudging,
+    playLabel: words.say(state.watching.playing ? 'step.pause' : 'step.play'),
+    speed: { value: state.speed, valueText: words.say('speed.said', { count: state.speed }) },
+    sound: { on: state.sound.on, volume: state.sound.volume, valueText: words.say(percent(state.sound.volume)) },
+    judgingHidden: !inJudging,
+    judgingButtons,
     // Where the focus goes when the control that had it goes.
-    focusFallback: inJudging ? shownButtons[0] : 'forward',
+    focusFallback: inJudging ? judgingButtons[0] : 'forward',
     undoOffer: state.undo ? words.say(state.undo.reason === 'again' ? 'undo.offer' : 'undo.offer.data',
                                       { count: state.undo.dropped }) : '',
     sentence,
     // Whether the sentence is the verdict on an answer right or wrong, which the page marks.
-    verdict: judged && (judged.right ? 'right' : 'wrong'),
+    verdict: judged ? (judged.right ? 'right' : 'wrong') : '',
     tally: inJudging ? words.say('tally.line', talliesOf(judging.answers, words)) : '',
     counters: {
-      step: inJudging && !done ? String(shown) : words.say('counter.stepOf', { shown, all: lastStep(run) }),
-      comparisons: String(standing.comparisons),
-      exchanges: String(standing.exchanges),
-      passes: String(standing.passes),
+      step: inJudging && !done ? String(at) : words.say('counter.stepOf', { shown: at, all: stepCount(run) }),
+      ...Object.fromEntries(measures.map((what) => [what, String(standing[what])])),
     },
-    picture: pictureOf(run, shown, askedStep, words),
-    loopLine: asking ? lineAsked(run, askedStep.number) : lineShown(run, shown),
-    summary: done ? summaryOf(caseOf, run, judging, words) : null,
+    picture: pictureOf(run, at, askedStep, words),
+    loopLine: asking ? lineAsked(run, askedStep.number) : lineShown(run, at),
+    results: done ? resultsOf(caseOf, run, judging, words) : null,
     run: {
-      items: runListOf(run, inJudging && !done ? judging.shown : lastStep(run),
+      items: runListOf(run, inJudging && !done ? judging.at : stepCount(run),
                        inJudging ? judging.answers : [], words),
-      current: shown,
+      current: at,
     },
     report: reportReady ? state.report : null,
     growth: growthSceneOnce(state.growth, state.rules, words),

@@ -1,33 +1,65 @@
-// Where the learner stands: one state, changed only by the named transitions below, each a pure
-// function from a state to the next. The page draws a state (scene.js) and turns the learner's
-// keys, clicks and fields into transitions (input.js); the tests call the transitions directly.
+// Where the learner stands: one state, changed only by the named transitions below. As in the Elm
+// architecture's update, each is a pure function from a state (and what the learner gave) to an
+// outcome, { state, effects }: the next state, and, as data, what must happen outside it, which
+// loop.js performs. The page draws a state (scene.js) and turns the learner's keys, clicks and
+// fields into transitions (input.js); the tests call the same transitions.
 //
-// A state holds the data on the page and the C++'s runs of them, which data set and mode are
-// chosen, where watching stands, and, for each data set, how far the learner has judged it; how
-// the work grows, once the learner has guessed it; and the address that a link to it starts from.
-// Nothing is changed in place: a transition gives a new state, or the same one when it does not
-// apply, so that a state once drawn stays what it was, and one step back (undo) is the state
-// before.
-import { growthOf } from './growth.js';
-import { choicesFor, lastStep, nextPassEnd, previousPassEnd, runOf, stepNumbered, truthOf } from './model.js';
+// A state holds the data on the page and the C++'s runs of them, the text of every field as the
+// learner typed it, which data set and mode are chosen, where watching stands, and, for each data
+// set, how far the learner has judged it; how the work grows, once the learner has guessed it; and
+// the address that a link to it starts from. Nothing is changed in place: a transition gives a
+// new state, or the same one with no effects when it does not apply, so that a state once drawn
+// stays what it was, and one step back (undo) is the state before.
+//
+// The effects, each an object with its `effect`:
+//   { effect: 'sound', number }     play the tones of step `number` of the run on show
+//   { effect: 'soundOn' }           let the audio start, in the learner's own act as browsers ask
+//   { effect: 'timer', interval }   call tick every `interval` milliseconds, or never (null)
+//   { effect: 'address', fragment } write the choices into the address's fragment
+//   { effect: 'catalogue', language } load the language's words, then call languageLoaded
+//   { effect: 'copy', link }        hand the link to the clipboard, then call linkOffered
+//   { effect: 'focus', on, select } move the focus to a part of the page (scene.js names them),
+//                                   selecting the text from select.from to select.to where given
+//   { effect: 'reveal', on }        bring a part of the page into sight, if it is out of it
+//
+// Counting: a step's `number` runs from 1, as the learner counts the steps; a state's index `at`
+// from 0, the data before the sort, so that state `at` is what the first `at` steps leave and
+// stepAfter(run, at) is the step that leads on from it; a slot's `byte` from 0, as the C++
+// indexes it; and an item's place in the list, as the page says it, is its index from 0, as the
+// code indexes it.
+import { casesOfTexts, casesWith, casesWithChosen, whichOf, textsOf } from './cases.js';
+import { growthOf, measures, seedOf } from './growth.js';
+import { choicesOf, fragmentOf, linkOf, textsOfChoices } from './link.js';
+import { choicesFor, nextPassEnd, previousPassEnd, runOf, stepAfter, stepCount, truthOf } from './model.js';
+import { seen } from './words.js';
 
 export const dataSets = ['numbers', 'names'];
-export const expectations = ['comparisons', 'exchanges', 'passes'];
+export const modes = ['watch', 'judge'];
 
-// Judging a run afresh: no answer yet, and the first step asked. `shown` counts the steps on show,
-// `asking` says whether the step after them is asked; `opened`, once every step is judged, is the
-// number of a step opened again from the results.
+function outcome(state, ...effects) {
+  return { state, effects: effects.filter(Boolean) };
+}
+
+const unchanged = (state) => outcome(state);
+
+// Judging a run afresh: no answer yet, and the step after state 0 asked. `at` is the index of
+// the state on show, `asking` says whether the step after it is asked; `opened`, once every step
+// is judged, is the number of a step opened again from the results; `expected` holds the texts
+// of the learner's expectations, by count.
 function freshJudging(expected = {}) {
-  return { shown: 0, asking: true, answers: [], opened: null, expected };
+  return { at: 0, asking: true, answers: [], opened: null, expected };
 }
 
 // The first state, from what the C++ recorded for the page's first data (which must be good),
-// and the case of each data set (cases.js), in the language with the tag given (languages.js);
-// `page` is the page's address without its fragment, for links to the state.
-export function firstState({ recorded, texts, cases, language = 'en', page = '' }) {
+// and the case of each data set among those `offered` (cases.js), in the language with the tag
+// given (languages.js); `page` is the page's address without its fragment, for links to the state.
+export function firstState({ recorded, texts, cases, offered = casesWith(texts), language = 'en', page = '' }) {
   return {
     ...withRuns(recorded, texts),
+    offered,
     cases,
+    typed: texts,
+    own: { numbers: null, names: null },
     language,
     errors: { numbers: null, names: null },
     which: 'numbers',
@@ -35,7 +67,10 @@ export function firstState({ recorded, texts, cases, language = 'en', page = '' 
     speed: 2,
     sound: { on: false, volume: 0.5 },
     undo: null,
-    growth: { seed: 1, seedRefused: false, guess: '', measured: null },
+    // What the last "Sort these" did, said beside it until the learner types again: 'same' where
+    // the data on show were those already, 'sorted' where they are new; null where it says nothing.
+    sorting: null,
+    growth: { seed: 1, seedText: '1', seedRefused: false, guess: '', measured: null },
     page,
     linkOffered: null,
   };
@@ -47,7 +82,7 @@ function withRuns(recorded, texts) {
     rules: recorded.rules,
     runs: { numbers: runOf('numbers', recorded.numbers), names: runOf('names', recorded.names) },
     report: recorded.report,
-    watch: { shown: 0, playing: false },
+    watching: { at: 0, playing: false },
     judging: { numbers: freshJudging(), names: freshJudging() },
   };
 }
@@ -64,7 +99,37 @@ export function judgingShown(state) {
 // Whether every step of the data set has been judged.
 export function judgedToEnd(state, which = state.which) {
   const judging = state.judging[which];
-  return !judging.asking && judging.shown === lastStep(state.runs[which]);
+  return !judging.asking && judging.at === stepCount(state.runs[which]);
+}
+
+// The index of the state on show: where watching stands, or, judging, the step opened from the
+// results or else the last one answered.
+export function atShown(state) {
+  if (state.mode === 'watch') return state.watching.at;
+  const judging = judgingShown(state);
+  return judging.opened ?? judging.at;
+}
+
+// The effects that follow from a state itself: the timer that its playing asks for, the address
+// of its choices (none while a field's data are refused: the address keeps the choices before
+// them, as the page does), the sound of the step at `number`, where the sound is on.
+function timerOf(state) {
+  return { effect: 'timer', interval: state.watching.playing ? 1000 / state.speed : null };
+}
+
+function addressOf(state) {
+  return dataSets.some((which) => state.errors[which]) ? null : { effect: 'address', fragment: fragmentOf(state) };
+}
+
+function soundOf(state, number) {
+  return state.sound.on && number > 0 ? { effect: 'sound', number } : null;
+}
+
+// What the learner does ends the offer to undo what dropped answers, so that a later stray key
+// cannot bring back old data over new; only what makes or keeps an offer, and the timer's ticks,
+// leave it.
+function byLearner(state) {
+  return state.undo === null ? state : { ...state, undo: null };
 }
 
 function answersGiven(state) {
@@ -74,216 +139,366 @@ function answersGiven(state) {
 // `changed`, with a way back to `before` where it drops answers that `before` holds: a stray key or
 // click loses no work that one more cannot bring back. Cases chosen one after another from the
 // list, up it or down it, as a held arrow key chooses them, keep the one offer that the first of
-// them to drop answers made, so that those answers are one undo away; anything else ends the
-// offer (after).
+// them to drop answers made, so that those answers are one undo away.
 function keepingUndo(before, changed, reason) {
   const standing = reason === 'case' && before.undo?.reason === 'case' ? before.undo : null;
   const from = standing?.before ?? before;
   const dropped = answersGiven(from) - answersGiven(changed);
-  return dropped > 0 ? { ...changed, undo: { before: from, dropped, reason } } : changed;
+  return dropped > 0 ? { ...changed, undo: { before: from, dropped, reason } } : { ...changed, undo: null };
 }
 
-// What the C++ recorded for the texts of the two fields, and the case of each data set
-// (cases.js); `fromList` says that a case chosen from the list brought them. Bad data leave the
-// runs on show and say what is wrong; the same data as those on show, however written, keep their
-// run where it is; new data start their own run anew.
-export function dataSorted(state, { recorded, texts, cases, fromList = false }) {
+// Where the C++ refused a data set: the focus to its field, with the refused part selected, in
+// UTF-16 code units as the browser counts, from the UTF-8 bytes that the C++ counts.
+function focusOnError(texts, errors) {
+  const bad = dataSets.find((which) => errors[which]);
+  if (!bad) return null;
+  const { from, to } = errors[bad];
+  return { effect: 'focus', on: bad, select: { from: utf16Index(texts[bad], from), to: utf16Index(texts[bad], to) } };
+}
+
+function utf16Index(text, byte) {
+  const encoder = new TextEncoder();
+  let bytes = 0;
+  let index = 0;
+  for (const character of text) {
+    if (bytes >= byte) break;
+    bytes += encoder.encode(character).length;
+    index += character.length;
+  }
+  return index;
+}
+
+// The learner's own data, kept by data set once sorted, so that a case chosen after them leaves
+// them one choice away.
+function ownOf(state, texts, cases) {
+  return Object.fromEntries(dataSets.map((which) => [which, cases[which] === 'own' ? texts[which] : state.own[which]]));
+}
+
+// What the C++ recorded (`record`, texts → recorded) for the texts of the two fields, and the case
+// of each data set (cases.js); `fromList` says that a case chosen from the list brought them,
+// `then` a change that good data take with them (a data set chosen, a link's choices), state to
+// state, in the same transition, so that an offer to undo what the new data dropped outlasts it.
+// Bad data leave the runs on show, say what is wrong and keep what is typed; the same data as
+// those on show, however written, keep their run where it is; new data start their own run anew.
+export function dataSorted(state, { texts, cases, record, fromList = false, then = null }) {
+  const recorded = record(texts);
   const errors = Object.fromEntries(dataSets.map((which) => {
     const run = recorded[which];
     return [which, 'error' in run ? run : null];
   }));
-  if (dataSets.some((which) => errors[which])) return { ...state, errors };
+  if (dataSets.some((which) => errors[which])) {
+    return outcome(byLearner({ ...state, typed: texts, errors }), focusOnError(texts, errors));
+  }
   const renewed = dataSets.filter((which) =>
     JSON.stringify(recorded[which].start) !== JSON.stringify(state.runs[which].states[0].list));
   const reason = fromList ? 'case' : 'data';
+  const own = ownOf(state, texts, cases);
+  let sorted;
   if (renewed.length === 0) {
-    const unchanged = dataSets.every((which) =>
+    const same = dataSets.every((which) =>
       texts[which] === state.texts[which] && cases[which] === state.cases[which] && !state.errors[which]);
     // A case of the list chosen again keeps the list's offer, though its data are on show already.
-    if (unchanged && !fromList) return state;
-    return keepingUndo(state, { ...state, texts, errors, cases, undo: null }, reason);
+    if (same && !fromList && then === null) return unchanged(state);
+    sorted = same && !fromList ? byLearner(state)
+                               : keepingUndo(state, { ...state, texts, typed: texts, own, errors, cases }, reason);
+  } else {
+    const fresh = withRuns(recorded, texts);
+    const kept = (part) => Object.fromEntries(dataSets.map((which) =>
+      [which, renewed.includes(which) ? fresh[part][which] : state[part][which]]));
+    sorted = keepingUndo(state, {
+      ...state, ...fresh, runs: kept('runs'), judging: kept('judging'), typed: texts, own,
+      watching: renewed.includes(state.which) ? fresh.watching : state.watching, errors, cases,
+    }, reason);
   }
-  const fresh = withRuns(recorded, texts);
-  const kept = (part) => Object.fromEntries(dataSets.map((which) =>
-    [which, renewed.includes(which) ? fresh[part][which] : state[part][which]]));
-  return keepingUndo(state, {
-    ...state, ...fresh, runs: kept('runs'), judging: kept('judging'),
-    watch: renewed.includes(state.which) ? fresh.watch : state.watch, errors, cases, undo: null,
-  }, reason);
+  const followed = then === null ? sorted : then(sorted);
+  return outcome(followed, timerOf(followed), addressOf(followed));
+}
+
+// The learner's text in a data field, as typed: without the marks that set the page's data apart
+// in its sentences (words.js), which text copied from the page brings along and the C++ would
+// refuse. Typing is not yet asking: the offer to undo stands until the text is sorted.
+export function typeData(state, which, text) {
+  if (!dataSets.includes(which)) return unchanged(state);
+  return outcome({ ...state, typed: { ...state.typed, [which]: seen(text) }, sorting: null });
+}
+
+// The fields' texts sorted, as the learner asks with Enter or the button, which says whether that
+// put new data on show: without a word, a sort of the data on show already would seem to be lost.
+export function dataSubmitted(state, record) {
+  const { state: sorted, effects } = dataSorted(state, {
+    texts: state.typed, cases: casesOfTexts(state.typed, state.cases, state.offered), record,
+  });
+  const refused = dataSets.some((which) => sorted.errors[which]);
+  const same = dataSets.every((which) => sorted.runs[which] === state.runs[which]);
+  return { state: { ...sorted, sorting: refused ? null : same ? 'same' : 'sorted' }, effects };
+}
+
+// The texts that choosing case `id` puts in the fields, with the case of each data set and the
+// data set it teaches on, or null: a case's own data, and the other field's as typed; for 'own',
+// the learner's own data of each data set that has them.
+function caseTexts(state, id) {
+  if (id === 'own') {
+    return {
+      texts: Object.fromEntries(dataSets.map((which) => [which, state.own[which] ?? state.typed[which]])),
+      cases: Object.fromEntries(dataSets.map((which) => [which, state.own[which] === null ? state.cases[which] : 'own'])),
+      which: null,
+    };
+  }
+  const chosen = state.offered.find((one) => one.id === id);
+  if (!chosen) return null;
+  return { texts: textsOf(chosen, state.typed), cases: casesWithChosen(chosen, state.cases), which: whichOf(chosen) };
+}
+
+// A case chosen from the list: its data sorted, and the data set it teaches on put on show.
+export function caseChosen(state, id, record) {
+  const chosen = caseTexts(state, id);
+  if (chosen === null) return unchanged(state);
+  const { texts, cases, which } = chosen;
+  return dataSorted(state, { texts, cases, record, fromList: true, then: (sorted) => withWhich(sorted, which) });
+}
+
+// A link followed (link.js): its data go into the fields and through the C++'s reader as typed data
+// do; only good data take the link's data set, mode and seed with them. A fragment that chooses
+// nothing, such as a section's own, is left to the browser.
+export function linkFollowed(state, fragment, record) {
+  const choices = choicesOf(fragment);
+  if (Object.keys(choices).length === 0) return unchanged(state);
+  const { texts, casesOfData, which } = textsOfChoices(choices, state.typed, state.cases, state.offered);
+  return dataSorted(state, { texts, cases: casesOfData, record, then: (sorted) => linkChoicesTaken(sorted, { ...choices, which }) });
+}
+
+// The choices that a link holds beyond its data: the data set, the mode and the seed, each where
+// the link gives one. A new seed hides figures measured with another until they are asked for.
+function linkChoicesTaken(state, { which, mode, seed }) {
+  const linked = withMode(withWhich(state, which), mode);
+  if (seed === undefined || seed === linked.growth.seed) return linked;
+  return { ...linked, growth: { ...linked.growth, seed, seedText: String(seed), seedRefused: false, measured: null } };
+}
+
+// The state with data set `which` on show, watching it from its beginning; and with `mode`, in
+// which watching takes up the step that the judging had on show, and judging where it was left.
+// Either as it was where it names none, or the one it has.
+function withWhich(state, which) {
+  if (which === state.which || !dataSets.includes(which)) return state;
+  return { ...state, which, watching: { at: 0, playing: false } };
+}
+
+function withMode(state, mode) {
+  if (mode === state.mode || !modes.includes(mode)) return state;
+  const watching = mode === 'watch' ? { at: atShown(state), playing: false } : { ...state.watching, playing: false };
+  return { ...state, mode, watching };
 }
 
 export function chooseWhich(state, which) {
-  if (which === state.which || !dataSets.includes(which)) return state;
-  return { ...state, which, watch: { shown: 0, playing: false } };
+  if (which === state.which || !dataSets.includes(which)) return unchanged(state);
+  const chosen = withWhich(byLearner(state), which);
+  return outcome(chosen, timerOf(chosen), addressOf(chosen));
 }
 
-// Watching takes up the step that the judging had on show; judging takes up where it was left.
 export function chooseMode(state, mode) {
-  if (mode === state.mode || !['watch', 'judge'].includes(mode)) return state;
-  const watch = mode === 'watch' ? { shown: shownInJudging(state), playing: false }
-                                 : { ...state.watch, playing: false };
-  return { ...state, mode, watch };
+  if (mode === state.mode || !modes.includes(mode)) return unchanged(state);
+  const chosen = withMode(byLearner(state), mode);
+  return outcome(chosen, timerOf(chosen), addressOf(chosen));
 }
 
-function shownInJudging(state) {
-  const judging = judgingShown(state);
-  return judging.opened ?? judging.shown;
+// Shows state `at`, while watching; the step come to sounds.
+export function showState(state, at) {
+  if (state.mode !== 'watch') return unchanged(state);
+  const clamped = Math.max(0, Math.min(at, stepCount(runShown(state))));
+  if (clamped === state.watching.at) return unchanged(state);
+  return outcome(byLearner({ ...state, watching: { ...state.watching, at: clamped } }), soundOf(state, clamped));
 }
 
-// Shows the state that `shown` steps leave, while watching.
-export function showStep(state, shown) {
-  if (state.mode !== 'watch') return state;
-  const clamped = Math.max(0, Math.min(shown, lastStep(runShown(state))));
-  return { ...state, watch: { ...state.watch, shown: clamped } };
-}
-
-export const first = (state) => showStep(state, 0);
-export const last = (state) => showStep(state, lastStep(runShown(state)));
-export const forward = (state) => showStep(state, state.watch.shown + 1);
-export const back = (state) => showStep(state, state.watch.shown - 1);
-export const nextPass = (state) => showStep(state, nextPassEnd(runShown(state), state.watch.shown));
-export const previousPass = (state) => showStep(state, previousPassEnd(runShown(state), state.watch.shown));
+export const first = (state) => showState(state, 0);
+export const last = (state) => showState(state, stepCount(runShown(state)));
+export const forward = (state) => showState(state, state.watching.at + 1);
+export const back = (state) => showState(state, state.watching.at - 1);
+export const nextPass = (state) => showState(state, nextPassEnd(runShown(state), state.watching.at));
+export const previousPass = (state) => showState(state, previousPassEnd(runShown(state), state.watching.at));
 
 // Plays from where watching stands, or from the start when it stands at the end.
 export function play(state) {
-  if (state.mode !== 'watch' || state.watch.playing) return state;
-  const atEnd = state.watch.shown === lastStep(runShown(state));
-  return { ...state, watch: { shown: atEnd ? 0 : state.watch.shown, playing: true } };
+  if (state.mode !== 'watch' || state.watching.playing) return unchanged(state);
+  const atEnd = state.watching.at === stepCount(runShown(state));
+  const playing = byLearner({ ...state, watching: { at: atEnd ? 0 : state.watching.at, playing: true } });
+  return outcome(playing, timerOf(playing));
 }
 
 export function pause(state) {
-  if (!state.watch.playing) return state;
-  return { ...state, watch: { ...state.watch, playing: false } };
+  if (!state.watching.playing) return unchanged(state);
+  const paused = byLearner({ ...state, watching: { ...state.watching, playing: false } });
+  return outcome(paused, timerOf(paused));
 }
 
-// One step on while playing; playing stops at the end.
+export const playOrPause = (state) => (state.watching.playing ? pause(state) : play(state));
+
+// One step on while playing, which the timer takes, not the learner: it ends no offer to undo.
+// Playing stops at the end.
 export function tick(state) {
-  if (state.mode !== 'watch' || !state.watch.playing) return state;
-  const shown = Math.min(state.watch.shown + 1, lastStep(runShown(state)));
-  return { ...state, watch: { shown, playing: shown < lastStep(runShown(state)) } };
+  if (state.mode !== 'watch' || !state.watching.playing) return unchanged(state);
+  const end = stepCount(runShown(state));
+  const at = Math.min(state.watching.at + 1, end);
+  const ticked = { ...state, watching: { at, playing: at < end } };
+  return outcome(ticked, soundOf(ticked, at), at === end ? timerOf(ticked) : null);
 }
 
 export function setSpeed(state, speed) {
-  return { ...state, speed };
+  if (speed === state.speed) return unchanged(state);
+  const faster = byLearner({ ...state, speed });
+  return outcome(faster, timerOf(faster));
 }
 
+// The learner asks for a language: its words are loaded first (languageLoaded).
 export function chooseLanguage(state, language) {
-  return language === state.language ? state : { ...state, language };
+  if (language === state.language) return unchanged(state);
+  return outcome(state, { effect: 'catalogue', language });
+}
+
+// The words of the language asked for are loaded: the page speaks it from now on.
+export function languageLoaded(state, language) {
+  if (language === state.language) return unchanged(state);
+  return outcome(byLearner({ ...state, language }));
 }
 
 export function toggleSound(state) {
-  return { ...state, sound: { ...state.sound, on: !state.sound.on } };
+  const on = !state.sound.on;
+  return outcome(byLearner({ ...state, sound: { ...state.sound, on } }), on ? { effect: 'soundOn' } : null);
 }
 
 // The sound's volume, from 0 to 1.
 export function setVolume(state, volume) {
-  return { ...state, sound: { ...state.sound, volume: Math.max(0, Math.min(1, volume)) } };
+  return outcome(byLearner({ ...state, sound: { ...state.sound, volume: Math.max(0, Math.min(1, volume)) } }));
 }
 
 function withJudging(state, judging) {
   return { ...state, judging: { ...state.judging, [state.which]: judging } };
 }
 
-// The learner's answer about the step asked, one of choicesFor(step). Each step is answered once:
-// an answer that comes when no step is asked, or that does not fit the step, changes nothing.
+// The learner's answer about the step asked, one of choicesFor(step); the step answered sounds.
+// Each step is answered once: an answer that comes when no step is asked, or that does not fit
+// the step, changes nothing.
 export function answer(state, choice) {
   const judging = judgingShown(state);
   const run = runShown(state);
-  if (state.mode !== 'judge' || !judging.asking || judging.shown === lastStep(run)) return state;
-  const step = stepNumbered(run, judging.shown + 1);
-  if (!choicesFor(step).includes(choice)) return state;
+  if (state.mode !== 'judge' || !judging.asking || judging.at === stepCount(run)) return unchanged(state);
+  const step = stepAfter(run, judging.at);
+  if (!choicesFor(step).includes(choice)) return unchanged(state);
   const answered = { number: step.number, kind: step.kind, choice, right: choice === truthOf(step) };
-  return withJudging(state, {
-    ...judging, shown: step.number, asking: false, answers: [...judging.answers, answered],
+  const judged = withJudging(byLearner(state), {
+    ...judging, at: step.number, asking: false, answers: [...judging.answers, answered],
   });
+  return outcome(judged, soundOf(judged, step.number));
 }
 
 // Asks about the step after the one last shown.
 export function next(state) {
   const judging = judgingShown(state);
-  if (state.mode !== 'judge' || judging.asking || judging.shown === lastStep(runShown(state))) {
-    return state;
+  if (state.mode !== 'judge' || judging.asking || judging.at === stepCount(runShown(state))) {
+    return unchanged(state);
   }
-  return withJudging(state, { ...judging, asking: true });
+  return outcome(withJudging(byLearner(state), { ...judging, asking: true }));
 }
 
 // Judges the data set on show anew, keeping the learner's expectations; undo brings the answers
 // back.
 export function startAgain(state) {
   const judging = judgingShown(state);
-  if (state.mode !== 'judge' || (judging.shown === 0 && judging.asking)) return state;
-  return keepingUndo(state, withJudging(state, freshJudging(judging.expected)), 'again');
+  if (state.mode !== 'judge' || (judging.at === 0 && judging.asking)) return unchanged(state);
+  return outcome(keepingUndo(state, withJudging(state, freshJudging(judging.expected)), 'again'));
 }
 
-// The state before what dropped the answers, with the offer that it had, if any.
+// The state before what dropped the answers, with the offer that it had, if any, and its timer
+// and address; nothing sounds, since nothing was asked to. What the learner has typed since into
+// a field stays, but where the data brought back take their fields (with the text refused then,
+// where a field's was).
 export function undo(state) {
-  return state.undo ? state.undo.before : state;
+  if (!state.undo) return unchanged(state);
+  const { before, reason } = state.undo;
+  const typed = reason === 'again' ? state.typed : Object.fromEntries(dataSets.map((which) =>
+    [which, before.errors[which] ? before.typed[which] : before.texts[which]]));
+  const { seedText } = state.growth;
+  const same = dataSets.every((which) => typed[which] === before.typed[which]) && seedText === before.growth.seedText;
+  const restored = same ? before : { ...before, typed, growth: { ...before.growth, seedText } };
+  return outcome(restored, timerOf(restored), addressOf(restored));
 }
 
-// The state that a transition gives, as the learner meets it: the offer to undo what dropped
-// answers lasts until the learner does anything else, so that a later stray key cannot bring
-// back old data over new.
-export function after(state, transition, ...values) {
-  const given = transition(state, ...values);
-  // A transition that makes or keeps an offer gives an offer of its own; one that leaves the
-  // offer as it found it is something else that the learner did.
-  if (given === state || transition === undo || given.undo !== state.undo || state.undo === null) return given;
-  return { ...given, undo: null };
-}
-
-// Opens a step judged wrongly, once every step is judged, to watch it; the results stay.
+// Opens a step judged wrongly, once every step is judged, to watch it; the results stay, and the
+// step opened sounds.
 export function openJudged(state, number) {
   const judging = judgingShown(state);
   const wrong = judging.answers.some((given) => given.number === number && !given.right);
-  if (state.mode !== 'judge' || !judgedToEnd(state) || !wrong) return state;
-  return withJudging(state, { ...judging, opened: number });
+  if (state.mode !== 'judge' || !judgedToEnd(state) || !wrong) return unchanged(state);
+  const opened = withJudging(byLearner(state), { ...judging, opened: number });
+  // The step opened changes the stage, which the results below it may have scrolled away.
+  return outcome(opened, soundOf(opened, number), { effect: 'reveal', on: 'stage' });
 }
 
 export function backToResults(state) {
   const judging = judgingShown(state);
-  if (judging.opened === null) return state;
-  return withJudging(state, { ...judging, opened: null });
+  if (judging.opened === null) return unchanged(state);
+  return outcome(withJudging(byLearner(state), { ...judging, opened: null }));
 }
 
-// How many of something the learner expects the sort to make, before judging it; '' for none.
-export function expect(state, what, value) {
-  if (!expectations.includes(what)) return state;
+// How many of something the learner expects the sort to make (one of growth.js's measures),
+// before judging it, as typed: '' for
+// none; a text that is not a count is kept as typed, and said to be wrong (scene.js).
+export function expect(state, what, text) {
+  if (!measures.includes(what)) return unchanged(state);
   const judging = judgingShown(state);
-  return withJudging(state, { ...judging, expected: { ...judging.expected, [what]: value } });
+  return outcome(withJudging(byLearner(state), { ...judging, expected: { ...judging.expected, [what]: text } }));
+}
+
+// An expectation's text as a count, or null where it is none: digits alone, as a count is typed.
+export function countOf(text) {
+  const trimmed = text.trim();
+  return /^\d+$/.test(trimmed) ? Number(trimmed) : null;
 }
 
 // The learner's guess of the comparisons that the list asked about takes; '' for none.
 // Once the figures are shown, the guess stands as it was given.
 export function guessGrowth(state, guess) {
-  if (state.growth.measured !== null) return state;
-  return { ...state, growth: { ...state.growth, guess } };
+  if (state.growth.measured !== null) return unchanged(state);
+  return outcome(byLearner({ ...state, growth: { ...state.growth, guess } }));
+}
+
+// The figures asked for, as the C++ measures them (`measure`, seed → recorded) for the seed
+// standing.
+export function growthAsked(state, measure) {
+  return growthMeasured(state, measure(state.growth.seed));
 }
 
 // What the C++ measured of the growth for a seed: shown from now on, with that seed.
 export function growthMeasured(state, recorded) {
-  return {
-    ...state,
-    growth: { ...state.growth, seed: recorded.seed, seedRefused: false, measured: growthOf(recorded) },
+  const growth = {
+    ...state.growth, seed: recorded.seed, seedText: String(recorded.seed), seedRefused: false, measured: growthOf(recorded),
   };
+  const measured = byLearner({ ...state, growth });
+  return outcome(measured, addressOf(measured));
 }
 
-// A seed that the C++ does not take: the figures of the last good one stay.
-export function seedRefused(state) {
-  return { ...state, growth: { ...state.growth, seedRefused: true } };
+// The learner's text in the seed's field, as typed; as in a data field, the offer to undo stands.
+export function typeSeed(state, text) {
+  return outcome({ ...state, growth: { ...state.growth, seedText: text } });
 }
 
-// The choices that a link holds beyond its data: the data set, the mode and the seed, each where
-// the link gives one. A new seed hides figures measured with another until they are asked for.
-export function followedLink(state, { which, mode, seed }) {
-  const chosen = which === undefined ? state : chooseWhich(state, which);
-  const linked = mode === undefined ? chosen : chooseMode(chosen, mode);
-  if (seed === undefined || seed === linked.growth.seed) return linked;
-  return { ...linked, growth: { ...linked.growth, seed, seedRefused: false, measured: null } };
+// The seed typed, measured; a seed that the C++ does not take is refused, and its field takes the
+// focus: the figures of the last good one stay.
+export function seedSubmitted(state, measure) {
+  const seed = seedOf(state.growth.seedText);
+  if (seed !== null) return growthMeasured(state, measure(seed));
+  return outcome(byLearner({ ...state, growth: { ...state.growth, seedRefused: true } }), { effect: 'focus', on: 'seed' });
+}
+
+// The learner asks for a link to the page as it stands: the clipboard takes it, where the browser
+// lets the page write to it (linkOffered follows).
+export function copyLink(state) {
+  return outcome(state, { effect: 'copy', link: linkOf(state) });
 }
 
 // How the link to the page was handed over: 'copied' to the clipboard, or 'selected' in its field
-// for the learner to copy; `link` is the link handed over, which the page says only while it is
-// the link to the page as it stands.
+// for the learner to copy, which takes the focus; `link` is the link handed over, which the page
+// says only while it is the link to the page as it stands.
 export function linkOffered(state, how, link) {
-  return { ...state, linkOffered: { how, link } };
+  const offered = byLearner({ ...state, linkOffered: { how, link } });
+  return outcome(offered, how === 'selected' ? { effect: 'focus', on: 'link', select: { from: 0, to: link.length } } : null);
 }

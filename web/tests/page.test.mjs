@@ -15,26 +15,38 @@
 // README shows chromium-page-1280.png and chromium-judge-1280.png.
 import { after, afterEach, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { dirname, join, resolve as resolvePath } from 'node:path';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openPage } from './chromium.mjs';
 import { launchEngine, limits } from './engines.mjs';
 import { languages } from '../page/languages.js';
 import { data as learnersData, seen as withoutMarks, wordsOf } from '../page/words.js';
-import { alteredFrom, bubbleSort } from './rules/runs.mjs';
+import { alteredFrom, bubbleSort, program as programsOwn, recordedFor, shipped } from './rules/runs.mjs';
 
 const engine = process.env.ENGINE ?? 'chromium';
 const cannot = limits[engine];
 
 const source = dirname(dirname(dirname(fileURLToPath(import.meta.url))));
-const pagePath = resolvePath(process.env.PAGE);
 const axeSource = readFileSync(join(source, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
-const expectedReport = readFileSync(join(source, 'tests/expected_report.txt'), 'utf8');
-// The program's own data, which the page starts from, as the program prints them before sorting:
-// lines 2 and 6 of the one expected report.
-const reportLines = expectedReport.split('\n');
-const program = { numbers: reportLines[1].trim(), names: reportLines[5].trim() };
+// The data that the page starts from in these tests, and the report the C++ gives for them: the
+// shipped data, which the tests are written for (rules/runs.mjs), whatever a learner made of the
+// program's own in app/main.cpp. The page is the one built, with the shipped data in place of the
+// program's own as its build read them (the data block #program), in a folder of its own.
+const program = shipped;
+const expectedReport = recordedFor(program.numbers, program.names).report;
+const pageFolder = mkdtempSync(join(tmpdir(), 'bubble-demo-page-'));
+const pagePath = join(pageFolder, 'bubble-demo.html');
+{
+  const built = readFileSync(process.env.PAGE, 'utf8');
+  const block = /(<script id="program" type="application\/json">)([^<]*)(<\/script>)/;
+  const found = built.match(block);
+  if (JSON.stringify(found && JSON.parse(found[2])) !== JSON.stringify({ numbers: programsOwn.numbers, names: programsOwn.names })) {
+    throw new Error(`the page in ${process.env.PAGE} does not start from the program's data, ${JSON.stringify(programsOwn)}`);
+  }
+  writeFileSync(pagePath, built.replace(block, (all, opening, data, closing) => `${opening}${JSON.stringify(program)}${closing}`));
+}
 
 // No test waits without end, however it is run: each has a time limit of its own. A test that
 // needs what the engine cannot give (engines.mjs) says so where it is declared, and is skipped
@@ -92,6 +104,7 @@ before(async () => {
 after(async () => {
   const launched = await Promise.allSettled([browser, ...others.values()]);
   await Promise.allSettled(launched.map((started) => started.value?.close()));
+  rmSync(pageFolder, { recursive: true, force: true });
   if (process.execArgv.some((option) => option.startsWith('--test-name-pattern'))) return;
   const unmet = Object.keys(cannot).filter((what) => !limitsMet.has(what));
   assert.deepEqual(unmet, [], `engines.mjs names limits of ${engine} that no test met`);
@@ -751,6 +764,32 @@ pageTest('every step judged wrongly opens in turn, and Escape goes back to the r
   }
   await press('Escape');
   assert.equal((await shown()).step, '25 of 25', 'back to the results');
+});
+
+pageTest('a guess with a letter in it, as E typed in the field makes, stays as typed and is said to be wrong, there and in the results', async () => {
+  await judgeByKeyboard();
+  await tabTo('#expect-comparisons');
+  await page.keyboard.type('4e');
+  const field = await page.$eval('#expect-comparisons', (input) => ({
+    value: input.value,
+    invalid: input.getAttribute('aria-invalid'),
+    error: document.getElementById(input.getAttribute('aria-describedby')).textContent.replace(/[\u2068\u2069]/g, ''),
+  }));
+  assert.deepEqual(field, { value: '4e', invalid: 'true',
+                            error: '\u201c4e\u201d is not a whole number: use the digits 0 to 9, or leave the field empty.' });
+  await tabTo('#answer-exchange');
+  await judgeSteps(rightKeys('numbers', program.numbers));
+  assert.match(await page.$eval('#summary', (element) => element.innerText.replace(/[\u2068\u2069]/g, '')),
+               /Comparisons: you wrote \u201c4e\u201d, which is not a whole number; the run made 20\./);
+});
+
+pageTest('a case chosen after the learner\'s own data leaves them one choice away', async () => {
+  await typeInto('#numbers', '6 1 8');
+  await page.select('#case', 'reversed');
+  assert.equal(await page.$eval('#numbers', (field) => field.value), '5 4 3 2 1');
+  await page.select('#case', 'own');
+  assert.equal(await page.$eval('#numbers', (field) => field.value), '6 1 8');
+  assert.match((await shown()).picture, /^The numbers: 6, 1, and 8\./);
 });
 
 pageTest('choosing a case by keyboard fills its data, shows its data set, and says what to watch for or what it shows', async () => {
@@ -1654,16 +1693,16 @@ pageTest('nothing of the stage, nor the code beside it, moves when the expectati
 });
 
 pageTest('"Sort these" says whether the data were the ones on show already', async () => {
-  const said = () => page.$$eval('#data-status [data-say]', (parts) => parts.filter((part) => !part.hidden)
-    .map((part) => part.dataset.say));
+  const en = wordsOf((await import('../page/en.js')).default, 'en');
+  const said = () => page.$eval('#data-status', (status) => status.textContent);
   await typeInto('#numbers', program.numbers);
-  assert.deepEqual(await said(), ['data.status.same'], 'the program\'s own numbers again');
+  assert.equal(await said(), en.say('data.status.same'), 'the program\'s own numbers again');
   await typeInto('#numbers', '5 1 4');
-  assert.deepEqual(await said(), ['data.status.sorted'], 'new numbers');
+  assert.equal(await said(), en.say('data.status.sorted'), 'new numbers');
   await page.keyboard.type(' x');
-  assert.deepEqual(await said(), [], 'the word goes once the data are changed');
+  assert.equal(await said(), '', 'the word goes once the data are changed');
   await press('Enter');
-  assert.deepEqual(await said(), [], 'data refused');
+  assert.equal(await said(), '', 'data refused');
 });
 
 pageTest('a step opened from the results brings the stage into sight, and the focus stays in sight', async () => {

@@ -4,13 +4,13 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { casesOfTexts, casesWithChosen, dataSetOf, textsOf } from '../../page/cases.js';
+import { casesOfTexts, casesWith, casesWithChosen, whichOf, textsOf } from '../../page/cases.js';
 import { nameOf, runOf } from '../../page/model.js';
-import { recordedFor, cases, inEnglish, program, source } from './runs.mjs';
+import { recordedFor, cases, inEnglish, program, shipped, source } from './runs.mjs';
 
 function runOfCase(id) {
   const chosen = cases.find((one) => one.id === id);
-  const which = dataSetOf(chosen);
+  const which = whichOf(chosen);
   const texts = textsOf(chosen, program);
   return runOf(which, recordedFor(texts.numbers, texts.names)[which]);
 }
@@ -118,25 +118,37 @@ test('the README\'s table of cases names each case the page offers, with its dat
   const offered = cases.filter((one) => one.id !== 'program').map((one) => {
     const run = runOfCase(one.id);
     const { comparisons: made, exchanges, passes } = run.states.at(-1);
-    return { name: inEnglish(`case.${one.id}`), data: one[dataSetOf(one)], counts: [made, exchanges, passes].map(String) };
+    return { name: inEnglish(`case.${one.id}`), data: one[whichOf(one)], counts: [made, exchanges, passes].map(String) };
   });
   assert.deepEqual(readmeCases(), offered);
 });
 
+// On the cases offered with the shipped data as the program's, which are no teaching case's.
 test('typed data keep each data set\'s case while they are its data, and are the learner\'s own otherwise', () => {
+  const offered = casesWith(shipped);
   const reversed = { numbers: 'reversed', names: 'program' };
   const rows = [
-    [{ ...program, numbers: '5 4 3 2 1' }, reversed, reversed],
-    [{ ...program, numbers: '5 4 3 2 0' }, reversed, { numbers: 'own', names: 'program' }],
+    [{ ...shipped, numbers: '5 4 3 2 1' }, reversed, reversed],
+    [{ ...shipped, numbers: '5 4 3 2 0' }, reversed, { numbers: 'own', names: 'program' }],
     [{ numbers: '5 4 3 2 1', names: 'ann' }, reversed, { numbers: 'reversed', names: 'own' }],
-    [{ ...program, names: 'ann' }, { numbers: 'program', names: 'program' }, { numbers: 'program', names: 'own' }],
-    [{ ...program, numbers: '5 4 3 2 1' }, { numbers: 'own', names: 'program' }, reversed],
+    [{ ...shipped, names: 'ann' }, { numbers: 'program', names: 'program' }, { numbers: 'program', names: 'own' }],
+    [{ ...shipped, numbers: '5 4 3 2 1' }, { numbers: 'own', names: 'program' }, reversed],
   ];
   for (const [texts, had, got] of rows) {
-    assert.deepEqual(casesOfTexts(texts, had, cases), got, `${texts.numbers} / ${texts.names}`);
+    assert.deepEqual(casesOfTexts(texts, had, offered), got, `${texts.numbers} / ${texts.names}`);
   }
-  const capitals = cases.find((one) => one.id === 'capitals');
-  assert.deepEqual(textsOf(capitals, program), { numbers: program.numbers, names: 'bob Bob BOB bOb boB' });
+  // A learner's program whose numbers are a case's: each keeps its own name for the same data.
+  const texts = { ...shipped, numbers: '5 4 3 2 1' };
+  for (const had of [reversed, { numbers: 'program', names: 'program' }]) {
+    assert.deepEqual(casesOfTexts(texts, had, casesWith(texts)), had, `the program's numbers as the case ${had.numbers}'s`);
+  }
+  const capitals = offered.find((one) => one.id === 'capitals');
+  assert.deepEqual(textsOf(capitals, shipped), { numbers: shipped.numbers, names: 'bob Bob BOB bOb boB' });
   assert.deepEqual(casesWithChosen(capitals, reversed), { numbers: 'reversed', names: 'capitals' });
-  assert.deepEqual(casesWithChosen(cases[0], reversed), { numbers: 'program', names: 'program' });
+  assert.deepEqual(casesWithChosen(offered[0], reversed), { numbers: 'program', names: 'program' });
+});
+
+test('a case teaches on the data set it sets, and the program\'s, which sets both, on neither', () => {
+  const taught = casesWith(shipped).map((one) => [one.id, whichOf(one)]);
+  assert.deepEqual(taught, casesWith(shipped).map((one) => [one.id, one.id === 'program' ? null : Object.keys(one).find((key) => key !== 'id')]));
 });

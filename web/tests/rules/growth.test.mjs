@@ -9,27 +9,19 @@ import {
 } from '../../page/growth.js';
 import { scaleOf, tickStep } from '../../page/plot.js';
 import { sceneOf } from '../../page/scene.js';
-import * as session from '../../page/session.js';
-import { english, growthFor, program, recordedFor, seen, shuffled, source } from './runs.mjs';
+import { bubbleSortOf, english, growthFor, program, recordedFor, seen, shuffled, source } from './runs.mjs';
+import { states as session } from './transitions.mjs';
 
-// The work of a bubble sort written here, on a copy of the list: passes over the whole list
-// until one exchanges nothing.
+// The work of the tests' bubble sort on a copy of the list.
 function counted(start) {
-  const list = [...start];
   const work = { comparisons: 0, exchanges: 0, passes: 0 };
-  let exchanged;
-  do {
-    exchanged = false;
-    for (let left = 0; left + 1 < list.length; ++left) {
+  for (const step of bubbleSortOf([...start], (a, b) => a > b)) {
+    if (step.kind === 'passEnd') ++work.passes;
+    else {
       ++work.comparisons;
-      if (list[left] > list[left + 1]) {
-        [list[left], list[left + 1]] = [list[left + 1], list[left]];
-        ++work.exchanges;
-        exchanged = true;
-      }
+      if (step.exchanged) ++work.exchanges;
     }
-    ++work.passes;
-  } while (exchanged);
+  }
   return work;
 }
 
@@ -99,6 +91,37 @@ test('each plot\'s points, read back through its scale, are the table\'s figures
   }
 });
 
+// The room the frame leaves for a plot, in the SVG's units: from x 50 to 306, and from y 196 at
+// the count 0 up to 34 at the last tick.
+test('every point, mark, bound and tick of each plot lies inside its frame, where the frame\'s figures put it', () => {
+  const { figures } = sceneOf(measuredWith(1), english).growth;
+  const inside = ({ x, y }) => x >= 50 && x <= 306 && y >= 34 && y <= 196;
+  for (const plot of figures.plots) {
+    assert.deepEqual(plot.frame, { width: 320, height: 240, left: 50, right: 14, top: 34, bottom: 44 });
+    for (const series of plot.series) {
+      const outside = [...series.points, ...series.marks].filter((point) => !inside(point));
+      assert.deepEqual(outside, [], `${plot.measure}, ${series.order}: points outside the frame`);
+      assert.deepEqual(series.marks, oneTo(10).map((tenth) => series.points[10 * tenth - 1]),
+                       `${plot.measure}, ${series.order}: a mark at every tenth length, and none between`);
+    }
+    for (const bound of plot.bounds) {
+      assert.deepEqual(bound.points.filter((point) => !inside(point)), [], `${plot.measure}, ${bound.kind}: points outside the frame`);
+    }
+    assert.deepEqual(plot.xTicks.map(({ value, at }) => ({ value, at })), [[20, 101.2], [40, 152.4], [60, 203.6], [80, 254.8], [100, 306]]
+      .map(([value, at]) => ({ value, at })), `${plot.measure}: the lengths' ticks, none at 0`);
+  }
+  const [comparisons, exchanges] = ['comparisons', 'exchanges'].map((measure) => figures.plots.find((plot) => plot.measure === measure));
+  const heights = [196, 163.6, 131.2, 98.8, 66.4, 34];
+  const ticks = (plot) => plot.yTicks.map(({ value, at }) => ({ value, at }));
+  assert.deepEqual(ticks(comparisons), heights.map((at, index) => ({ value: 2000 * index, at })), 'comparisons: the ticks');
+  assert.deepEqual(ticks(exchanges), heights.map((at, index) => ({ value: 1000 * index, at })), 'exchanges: the ticks');
+  const reversed = (plot) => plot.series.find((series) => series.order === 'reversed').points;
+  // 9,900 of 10,000 comparisons and 4,950 of 5,000 exchanges, for 100 numbers; none for 1.
+  assert.deepEqual([reversed(comparisons).at(-1), reversed(exchanges).at(-1)], [{ x: 306, y: 35.62 }, { x: 306, y: 35.62 }]);
+  assert.deepEqual([reversed(comparisons)[0], reversed(exchanges)[0]], [{ x: 52.56, y: 196 }, { x: 52.56, y: 196 }]);
+  assert.deepEqual(comparisons.bounds.find((bound) => bound.kind === 'most').points[9], { x: 75.6, y: 194.54 }, '90 comparisons for 10');
+});
+
 test('a changed seed changes the shuffled lists\' figures only', () => {
   const [one, two] = [1, 2].map((seed) => sceneOf(measuredWith(seed), english).growth.figures);
   const columns = (figures, order) => figures.table.map((row) => row.cells.slice(orders.indexOf(order) * 3, orders.indexOf(order) * 3 + 3));
@@ -158,12 +181,12 @@ test('a seed is a whole number from 0 to 4294967295, as the C++ takes it', () =>
 });
 
 test('a seed refused keeps the figures of the last good one, and says why', () => {
-  const refused = session.seedRefused(measuredWith(2));
-  const drawn = sceneOf(refused, english).growth;
-  assert.equal(drawn.seed.value, '2');
-  assert.equal(seen(drawn.seed.error), 'The seed must be a whole number from 0 to 4294967295, without a sign or a point.');
-  assert.match(seen(drawn.figures.notes[2]), /seed 2 /);
-  assert.equal(sceneOf(session.growthMeasured(refused, growthFor(3)), english).growth.seed.error, null);
+  const refused = session.seedSubmitted(session.typeSeed(measuredWith(2), '2.5'), () => assert.fail('a refused seed measured'));
+  const drawn = sceneOf(refused, english);
+  assert.equal(drawn.fields.seed.text, '2.5', 'the seed as typed');
+  assert.equal(seen(drawn.fields.seed.error), 'The seed must be a whole number from 0 to 4294967295, without a sign or a point.');
+  assert.match(seen(drawn.growth.figures.notes[2]), /seed 2 /);
+  assert.equal(sceneOf(session.growthMeasured(refused, growthFor(3)), english).fields.seed.error, null);
 });
 
 test('the ticks step by 1, 2, 2.5 or 5 times a power of ten, at most five to the top', () => {

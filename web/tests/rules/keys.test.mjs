@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { keyOf, keys } from '../../page/input.js';
+import { ids } from '../../page/paint.js';
 import { source } from './runs.mjs';
 
 // A key as ARIA names it in aria-keyshortcuts.
@@ -14,7 +15,7 @@ test('each button says the keys that press it, and each key presses a button tha
   const said = [...html.matchAll(/<button[^>]* id="([^"]+)"[^>]* aria-keyshortcuts="([^"]+)"/g)]
     .map(([, id, key]) => `${id}: ${key}`).sort();
   const pressed = [...new Set(Object.values(keys).flatMap((modeKeys) =>
-    Object.entries(modeKeys).map(([key, id]) => `${id}: ${named(key)}`)))].sort();
+    Object.entries(modeKeys).map(([key, name]) => `${ids[name]}: ${named(key)}`)))].sort();
   assert.deepEqual(pressed, said);
 });
 

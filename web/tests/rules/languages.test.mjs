@@ -2,7 +2,7 @@
 // plural form its language needs, and a learner gets the first of their languages that the page has.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { languageFor, languages } from '../../page/languages.js';
+import { languageFor, languages, languageTagged } from '../../page/languages.js';
 import en from '../../page/en.js';
 
 // Each language's catalogue, as web/pack_catalogues.mjs finds it.
@@ -43,6 +43,15 @@ for (const { tag, catalogue } of catalogues) {
   });
 }
 
+// Where a language says 0 as it says 1 (Portuguese: "0 passada"), each count of the run, which may be
+// 0, has a form of its own for 0.
+for (const { tag, catalogue } of catalogues.filter((one) => new Intl.PluralRules(one.tag).select(0) === 'one')) {
+  test(`the ${tag} catalogue, whose language says 0 as 1, has a form for 0 in each count of the run`, () => {
+    const counts = Object.keys(en).filter((key) => key.startsWith('count.'));
+    assert.deepEqual(counts.filter((key) => !('=0' in catalogue[key])), [], `the counts of ${tag} that say 0 as 1`);
+  });
+}
+
 test('a learner gets the first of their languages that the page has, in its script, of any region', () => {
   const offered = ['en', 'zh-Hans', 'es', 'pt-BR', 'ar'].map((tag) => ({ tag }));
   const rows = [
@@ -50,4 +59,12 @@ test('a learner gets the first of their languages that the page has, in its scri
     [['ar-EG'], 'ar'], [['fr-FR', 'de'], 'en'], [[], 'en'], [['not a tag', 'es'], 'es'],
   ];
   for (const [wanted, got] of rows) assert.equal(languageFor(wanted, offered), got, `for ${wanted.join(', ')}`);
+});
+
+test('each language is found by its tag, and reads in the direction that Intl gives its script', () => {
+  assert.deepEqual(languages.map((language) => languageTagged(language.tag)), languages);
+  for (const { tag, direction } of languages) {
+    const locale = new Intl.Locale(tag);
+    assert.equal(direction, (locale.getTextInfo?.() ?? locale.textInfo).direction, `the direction of ${tag}`);
+  }
 });

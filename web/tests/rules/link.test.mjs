@@ -4,10 +4,10 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { choicesOf, fragmentOf, linkOf, textsOfChoices } from '../../page/link.js';
+import { choicesOf, fragmentOf, linkOf } from '../../page/link.js';
 import { sceneOf } from '../../page/scene.js';
-import * as session from '../../page/session.js';
 import { cases, english, program, recordedFor, source } from './runs.mjs';
+import { record, states as session } from './transitions.mjs';
 
 const page = 'file:///home/teacher/bubble-demo.html';
 
@@ -15,14 +15,9 @@ function opened() {
   return session.firstState({ recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' }, page });
 }
 
-// What the page does with a fragment, in the order that input.js does it: the fields take the
-// link's texts, which the C++ reads; only good data take the rest of the link with them.
+// The page follows a fragment as input.js has it do: by the session's own transition.
 function followed(state, fragment) {
-  const choices = choicesOf(fragment);
-  const { texts, casesOfData, which } = textsOfChoices(choices, state.texts, state.cases, cases);
-  const sorted = session.dataSorted(state, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: casesOfData });
-  const bad = session.dataSets.some((dataSet) => sorted.errors[dataSet] !== null);
-  return bad ? sorted : session.followedLink(sorted, { ...choices, which });
+  return session.linkFollowed(state, fragment, record);
 }
 
 const chosen = (state) => ({
@@ -33,7 +28,13 @@ const chosen = (state) => ({
 function withTexts(state, texts, caseId = 'own') {
   const casesOfData = { numbers: texts.numbers === program.numbers ? 'program' : caseId,
                         names: texts.names === program.names ? 'program' : caseId };
-  return session.dataSorted(state, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: casesOfData });
+  return session.dataSorted(state, { texts, record, cases: casesOfData });
+}
+
+// The page with another seed standing, its figures not yet asked for.
+function seeded(seed) {
+  const state = opened();
+  return { ...state, growth: { ...state.growth, seed, seedText: String(seed) } };
 }
 
 // States to write and read back: every case, both data sets and modes, data with every character
@@ -47,8 +48,8 @@ const states = [
   ['numbers with signs and commas', withTexts(opened(), { numbers: '-5, 0, 2147483647 -2147483648', names: 'ann' })],
   ['names with a URL\'s own characters', withTexts(opened(), { numbers: '1', names: 'a&b=c #x %20 +y ?z' })],
   ['names in other scripts, spaced oddly', withTexts(opened(), { numbers: ' 3  1 ', names: 'J\u00f6rg\t\u5f20\u4f1f \u0639\u0644\u064a' })],
-  ['another seed', session.followedLink(opened(), { seed: 4294967295 })],
-  ['seed 0', session.followedLink(opened(), { seed: 0 })],
+  ['another seed', seeded(4294967295)],
+  ['seed 0', seeded(0)],
 ];
 
 for (const [name, state] of states) {
@@ -98,6 +99,9 @@ test('unknown keys, and values that name nothing the page has, are ignored', () 
     assert.deepEqual(choicesOf(part), {}, `${part}, a part of the page, chooses nothing`);
   }
   assert.deepEqual(choicesOf('#names='), { names: '' }, 'names given empty are data, which the reader refuses');
+  const emptied = followed(opened(), '#names=');
+  assert.deepEqual([emptied.typed.names, Boolean(emptied.errors.names)], ['', true],
+                   'names given empty stand in their field, refused, rather than the names before them');
   assert.deepEqual(choicesOf('numbers=5'), { numbers: '5' }, 'without its #');
   assert.deepEqual(chosen(followed(opened(), '#colour=red')), chosen(opened()), 'a link of unknown keys changes nothing');
 });
@@ -107,7 +111,7 @@ test('the page says a link was handed over only while it is the link to the page
   const copied = session.linkOffered(state, 'copied', linkOf(state));
   assert.equal(sceneOf(copied, english).link.offered, english.say('link.copied'));
   const texts = { ...program, numbers: '5 4 3 2 1' };
-  const changed = session.dataSorted(copied, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'own', names: 'program' } });
+  const changed = session.dataSorted(copied, { texts, record, cases: { numbers: 'own', names: 'program' } });
   assert.equal(sceneOf(changed, english).link.offered, '', 'new data, the link copied before is not theirs');
   const selected = session.linkOffered(state, 'selected', linkOf(state));
   assert.equal(sceneOf(session.chooseMode(selected, 'judge'), english).link.selected, false, 'judging, the field of the old link goes');

@@ -6,17 +6,17 @@ import {
   comparedAt, lineAsked, lineShown, nameOf, nextPassEnd, previousPassEnd, questionOf, runOf,
   sentenceOf, truthOf,
 } from '../../page/model.js';
-import { alteredFrom, recordedFor, bubbleSort, dataSetsOfCases, english, inEnglish, program } from './runs.mjs';
+import { alteredFrom, recordedFor, bubbleSort, dataSetsOfCases, english, inEnglish, shipped } from './runs.mjs';
 
 // Each data set of every case, and lists that reach the edges of what the page takes.
 const dataSets = [
   ...dataSetsOfCases,
-  { name: 'one number', which: 'numbers', texts: { ...program, numbers: '42' } },
+  { name: 'one number', which: 'numbers', texts: { ...shipped, numbers: '42' } },
   { name: 'the least and greatest numbers', which: 'numbers',
-    texts: { ...program, numbers: '2147483647 -2147483648 0 -1 1' } },
-  { name: 'twelve numbers', which: 'numbers', texts: { ...program, numbers: '12 11 10 9 8 7 6 5 4 3 2 1' } },
-  { name: 'names in other scripts', which: 'names', texts: { ...program, names: 'Jörg Jorg \u5f20\u4f1f \u0639\u0644\u064a' } },
-  { name: 'equal names', which: 'names', texts: { ...program, names: 'ann bo ann bo' } },
+    texts: { ...shipped, numbers: '2147483647 -2147483648 0 -1 1' } },
+  { name: 'twelve numbers', which: 'numbers', texts: { ...shipped, numbers: '12 11 10 9 8 7 6 5 4 3 2 1' } },
+  { name: 'names in other scripts', which: 'names', texts: { ...shipped, names: 'Jörg Jorg \u5f20\u4f1f \u0639\u0644\u064a' } },
+  { name: 'equal names', which: 'names', texts: { ...shipped, names: 'ann bo ann bo' } },
 ];
 
 const runOfCase = ({ which, texts }) => runOf(which, recordedFor(texts.numbers, texts.names)[which]);
@@ -57,30 +57,33 @@ for (const dataSet of dataSets) {
 
 // Sentences as the learner reads them, one for each kind of step and of item.
 const sentences = [
-  { name: 'the start', data: program, which: 'numbers', number: 0,
+  { name: 'the start', data: shipped, which: 'numbers', number: 0,
     said: 'The numbers before the sort. Step forward to compare the first two neighbours.' },
-  { name: 'an exchange', data: program, which: 'numbers', number: 3,
+  { name: 'an exchange', data: shipped, which: 'numbers', number: 3,
     said: 'Pass 1, positions 2 and 3: 9 and 4 are out of order, so they are exchanged.' },
-  { name: 'a pair that stays', data: program, which: 'numbers', number: 2,
+  { name: 'a pair that stays', data: shipped, which: 'numbers', number: 2,
     said: 'Pass 1, positions 1 and 2: 7 and 9 are in order, so they stay.' },
-  { name: 'a pass that goes on', data: program, which: 'numbers', number: 5,
+  { name: 'a pass that goes on', data: shipped, which: 'numbers', number: 5,
     said: 'Pass 1 ends with 3 exchanges, so the sort makes another pass.' },
-  { name: 'a pass of one exchange', data: program, which: 'numbers', number: 20,
+  { name: 'a pass of one exchange', data: shipped, which: 'numbers', number: 20,
     said: 'Pass 4 ends with 1 exchange, so the sort makes another pass.' },
-  { name: 'the last pass', data: program, which: 'names', number: 25,
+  { name: 'the last pass', data: shipped, which: 'names', number: 25,
     said: 'Pass 5 ends with no exchanges, so the names are sorted.' },
-  { name: 'names decided at a byte', data: program, which: 'names', number: 3,
+  { name: 'names decided at a byte', data: shipped, which: 'names', number: 3,
     said: 'Pass 1, positions 2 and 3: \u201cmary\u201d and \u201cmartha\u201d are decided at byte 3, ' +
           '\u201cy\u201d (121) against \u201ct\u201d (116): out of order, so they are exchanged.' },
-  { name: 'a name that ends first', data: { ...program, names: 'valentin valentina' }, which: 'names', number: 1,
+  { name: 'a name that ends first', data: { ...shipped, names: 'valentin valentina' }, which: 'names', number: 1,
     said: 'Pass 1, positions 0 and 1: \u201cvalentin\u201d and \u201cvalentina\u201d are decided at byte 8, ' +
           'the zero that ends the name against \u201ca\u201d (97): in order, so they stay.' },
-  { name: 'a byte past ASCII', data: { ...program, names: 'J\u00f6rg Jorg' }, which: 'names', number: 1,
+  { name: 'a byte past ASCII', data: { ...shipped, names: 'J\u00f6rg Jorg' }, which: 'names', number: 1,
     said: 'Pass 1, positions 0 and 1: \u201cJ\u00f6rg\u201d and \u201cJorg\u201d are decided at byte 1, ' +
           'the byte c3 (195) against \u201co\u201d (111): out of order, so they are exchanged.' },
-  { name: 'equal names', data: { ...program, names: 'bo bo' }, which: 'names', number: 1,
+  { name: 'a control byte, beside the last printable one', data: { ...shipped, names: 'a\u007f a~' }, which: 'names', number: 1,
+    said: 'Pass 1, positions 0 and 1: \u201ca\u007f\u201d and \u201ca~\u201d are decided at byte 1, ' +
+          'the byte 7f (127) against \u201c~\u201d (126): out of order, so they are exchanged.' },
+  { name: 'equal names', data: { ...shipped, names: 'bo bo' }, which: 'names', number: 1,
     said: 'Pass 1, positions 0 and 1: \u201cbo\u201d and \u201cbo\u201d are the same up to byte 2, where both end: equal, so they stay.' },
-  { name: 'equal numbers, told apart', data: { ...program, numbers: '3 1 3 2 1' }, which: 'numbers', number: 1,
+  { name: 'equal numbers, told apart', data: { ...shipped, numbers: '3 1 3 2 1' }, which: 'numbers', number: 1,
     said: 'Pass 1, positions 0 and 1: 3 (a) and 1 (a) are out of order, so they are exchanged.' },
 ];
 
@@ -92,7 +95,7 @@ for (const { name, data, which, number, said } of sentences) {
 }
 
 test('the question about a step names the pair or the pass, and asks', () => {
-  const run = runOf('numbers', recordedFor(program.numbers, program.names).numbers);
+  const run = runOf('numbers', recordedFor(shipped.numbers, shipped.names).numbers);
   assert.equal(inEnglish(questionOf(run, 3)), 'Pass 1, positions 2 and 3: 9 and 4. Will the sort ' +
                'exchange them, or leave them as they are?');
   assert.equal(inEnglish(questionOf(run, 5)), 'Pass 1 has compared every pair of neighbours. Will ' +
@@ -113,16 +116,16 @@ for (const dataSet of dataSetsOfCases) {
 }
 
 test('equal numbers carry letters in the order they start in, and keep them through every exchange', () => {
-  const run = runOf('numbers', recordedFor('3 1 3 2 1', program.names).numbers);
+  const run = runOf('numbers', recordedFor('3 1 3 2 1', shipped.names).numbers);
   assert.deepEqual(run.tags[0], ['a', 'a', 'b', '', 'b']);
   assert.deepEqual(run.states.at(-1).list, [1, 1, 2, 3, 3]);
   assert.deepEqual(run.tags.at(-1), ['a', 'b', '', 'a', 'b']);
-  assert.equal(runOf('numbers', recordedFor(program.numbers, program.names).numbers).tags, null,
+  assert.equal(runOf('numbers', recordedFor(shipped.numbers, shipped.names).numbers).tags, null,
                'numbers that all differ carry no letters');
 });
 
 test('the line of the loop at work is the comparison, the exchange, the pass\'s end or the loop\'s', () => {
-  const run = runOf('numbers', recordedFor(program.numbers, program.names).numbers);
+  const run = runOf('numbers', recordedFor(shipped.numbers, shipped.names).numbers);
   const lines = run.steps.map((step) => lineShown(run, step.number));
   assert.equal(lineShown(run, 0), null, 'before the first step');
   assert.deepEqual(lines.slice(0, 5), ['exchange', 'compare', 'exchange', 'exchange', 'passEnd']);
@@ -132,7 +135,7 @@ test('the line of the loop at work is the comparison, the exchange, the pass\'s 
 });
 
 test('the pair compared is the step\'s, with where strncmp decided', () => {
-  const run = runOf('names', recordedFor(program.numbers, program.names).names);
+  const run = runOf('names', recordedFor(shipped.numbers, shipped.names).names);
   assert.equal(comparedAt(run, 0), null);
   assert.deepEqual(comparedAt(run, 3), { left: 2, exchanged: true, byte: 3 });
   assert.equal(comparedAt(run, 5), null, 'the end of a pass compares nothing');
@@ -140,7 +143,7 @@ test('the pair compared is the step\'s, with where strncmp decided', () => {
 });
 
 test('a pass at a time: forward to the end of the next pass, back to the end of the one before', () => {
-  const run = runOf('numbers', recordedFor(program.numbers, program.names).numbers);
+  const run = runOf('numbers', recordedFor(shipped.numbers, shipped.names).numbers);
   assert.deepEqual([0, 3, 5, 24, 25].map((shown) => nextPassEnd(run, shown)), [5, 5, 10, 25, 25]);
   assert.deepEqual([0, 3, 5, 7, 25].map((shown) => previousPassEnd(run, shown)), [0, 0, 0, 5, 20]);
 });

@@ -1,8 +1,9 @@
-// What the page's rules are tested on: the C++'s own answers for any data (watch_json, which
-// WATCH_JSON names), the data that the page offers, the English words, and a bubble sort written
-// here apart from the C++, as the program's sorts are meant to work, to hold them to.
+// What the page's rules are tested on: the C++'s own answers for any data (watch_json), the
+// program's own data as the build reads them from app/main.cpp, the data that the page offers,
+// the English words, and a bubble sort written here apart from the C++, as the program's sorts are
+// meant to work, to hold them to.
 import { execFileSync } from 'node:child_process';
-import { closeSync, mkdtempSync, openSync, readFileSync, rmSync } from 'node:fs';
+import { closeSync, existsSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -26,20 +27,35 @@ export function recordedFor(numbers, names) {
 // slowly, as on a busy machine, ends short, and the program still exits 0:
 //   node build/wasm/web/tests/watch_json.js --growth 1 | (sleep 2; wc -c)   # 63650 of 77302
 function askTheCpp(...args) {
-  const program = process.env.WATCH_JSON;
-  if (!program) throw new Error('WATCH_JSON must name the watch_json program of a build');
-  const runner = process.env.WATCH_JSON_RUNNER;
-  const [command, given] = runner ? [runner, [program, ...args]] : [program, args];
+  const [command, given] = watchJson();
   const folder = mkdtempSync(join(tmpdir(), 'watch-json-'));
   const answer = join(folder, 'answer.json');
   const written = openSync(answer, 'w');
   try {
-    execFileSync(command, given, { stdio: ['ignore', written, 'inherit'] });
+    execFileSync(command, [...given, ...args], { stdio: ['ignore', written, 'inherit'] });
     return JSON.parse(readFileSync(answer, 'utf8'));
   } finally {
     closeSync(written);
     rmSync(folder, { recursive: true, force: true });
   }
+}
+
+// The command that runs watch_json, and its first arguments: the program that WATCH_JSON names,
+// under WATCH_JSON_RUNNER where set (as CTest runs it), or else the one that a build in build/
+// made, the dev build's first, a WebAssembly build's under this node.
+function watchJson() {
+  const named = process.env.WATCH_JSON;
+  const runner = process.env.WATCH_JSON_RUNNER;
+  if (named) return runner ? [runner, [named]] : [named, []];
+  const builds = join(source, 'build');
+  const folders = existsSync(builds) ? readdirSync(builds).sort((a, b) => (b === 'dev') - (a === 'dev')) : [];
+  for (const folder of folders) {
+    const built = join(builds, folder, 'web/tests/watch_json');
+    if (existsSync(built)) return [built, []];
+    if (existsSync(`${built}.js`)) return [process.execPath, [`${built}.js`]];
+  }
+  throw new Error('no watch_json in build/: run `cmake --workflow --preset dev` from the top folder first, ' +
+                  'or set WATCH_JSON to a build\'s web/tests/watch_json');
 }
 
 // What the C++ measures of the growth for a seed, parsed: a new copy each time.
@@ -87,10 +103,13 @@ export function shuffled(count, seed) {
   return list;
 }
 
-// The data that the page starts from, as the program ships them, written here rather than read
-// from the program: a learner who changes the program's data (the README's "Try it yourself")
-// changes what the page starts from, never what its rules are tested on.
-export const program = { numbers: '7 3 9 4 2', names: 'joe mary frank martha bill' };
+// The data that the page starts from: the program's own, as its build reads them from app/main.cpp.
+export const program = askTheCpp('--program');
+
+// The data that the tests' expectations are written for, where they name a step, a count or a
+// pitch: the program's as it ships them, which the README's tables show. A learner who changes the
+// program's data changes `program`, and the cases' first, never these.
+export const shipped = { numbers: '7 3 9 4 2', names: 'joe mary frank martha bill' };
 
 export const cases = casesWith(program);
 
@@ -126,16 +145,9 @@ export function decidingByte(first, second) {
   return 10;
 }
 
-// The steps of a bubble sort of the text's items that stops after a pass without an exchange,
-// each with the list after it: numbers compared as numbers, names as strncmp compares slots.
-export function bubbleSort(which, text) {
-  const items = text.split(/[\s,]+/).filter(Boolean);
-  const list = which === 'numbers' ? items.map(Number) : items.map(slotOf);
-  const outOfOrder = which === 'numbers' ? (a, b) => a > b : (a, b) => {
-    const at = decidingByte(a, b);
-    return at < 10 && a[at] > b[at];
-  };
-  const steps = [];
+// The steps of a bubble sort of `list`, in place, that stops after a pass without an exchange:
+// each comparison, with whether it exchanged, and each pass's end, with its count of exchanges.
+export function* bubbleSortOf(list, outOfOrder) {
   let pass = 0;
   let exchanges;
   do {
@@ -143,16 +155,31 @@ export function bubbleSort(which, text) {
     exchanges = 0;
     for (let left = 0; left + 1 < list.length; ++left) {
       const exchanged = outOfOrder(list[left], list[left + 1]);
-      const byte = which === 'names' ? decidingByte(list[left], list[left + 1]) : undefined;
       if (exchanged) {
         [list[left], list[left + 1]] = [list[left + 1], list[left]];
         ++exchanges;
       }
-      steps.push({ kind: 'comparison', pass, left, exchanged, byte, list: structuredClone(list) });
+      yield { kind: 'comparison', pass, left, exchanged };
     }
-    steps.push({ kind: 'passEnd', pass, passExchanges: exchanges, list: structuredClone(list) });
+    yield { kind: 'passEnd', pass, passExchanges: exchanges };
   } while (exchanges > 0);
-  return steps;
+}
+
+// The steps of a bubble sort of the text's items, each with the list after it: numbers compared
+// as numbers, names as strncmp compares slots, with the byte at which it decides.
+export function bubbleSort(which, text) {
+  const items = text.split(/[\s,]+/).filter(Boolean);
+  const list = which === 'numbers' ? items.map(Number) : items.map(slotOf);
+  const outOfOrder = which === 'numbers' ? (a, b) => a > b : (a, b) => {
+    const at = decidingByte(a, b);
+    return at < 10 && a[at] > b[at];
+  };
+  return Array.from(bubbleSortOf(list, outOfOrder), (step) => {
+    if (step.kind === 'passEnd') return { ...step, list: structuredClone(list) };
+    // strncmp decides at the same byte of the pair whichever way round it stands.
+    const byte = which === 'names' ? decidingByte(list[step.left], list[step.left + 1]) : undefined;
+    return { ...step, byte, list: structuredClone(list) };
+  });
 }
 
 // What the C++ recorded, with every step of one data set from step `from` on made otherwise: each

@@ -2,12 +2,12 @@
 // given, and then each mark, button and sentence of the drawing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { nameOf, truthOf } from '../../page/model.js';
+import { nameOf, stepAfter, stepNumbered, truthOf } from '../../page/model.js';
 import { sceneOf } from '../../page/scene.js';
-import * as session from '../../page/session.js';
 import {
-  alteredFrom, bubbleSort, recordedFor, dataSetsOfCases, english, inEnglish, program, seen,
+  alteredFrom, bubbleSort, recordedFor, dataSetsOfCases, english, inEnglish, shipped as program, seen,
 } from './runs.mjs';
+import { record, states as session } from './transitions.mjs';
 
 const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
 
@@ -19,11 +19,11 @@ function startedWith(recorded, texts, cases = { numbers: 'program', names: 'prog
 // those of `wrongAt`.
 function askedAt(state, number, wrongAt = []) {
   let now = state;
-  while (session.judgingShown(now).shown + 1 < number || !session.judgingShown(now).asking) {
+  while (session.judgingShown(now).at + 1 < number || !session.judgingShown(now).asking) {
     if (!session.judgingShown(now).asking) {
       now = session.next(now);
     } else {
-      const step = session.runShown(now).steps[session.judgingShown(now).shown];
+      const step = stepAfter(session.runShown(now), session.judgingShown(now).at);
       now = session.answer(now, wrongAt.includes(step.number) ? other[truthOf(step)] : truthOf(step));
     }
   }
@@ -33,7 +33,7 @@ function askedAt(state, number, wrongAt = []) {
 function judgedToEnd(state, wrongAt = []) {
   const last = session.runShown(state).steps.length;
   const asked = askedAt(state, last, wrongAt);
-  const step = session.runShown(asked).steps[last - 1];
+  const step = stepNumbered(session.runShown(asked), last);
   return session.answer(asked, wrongAt.includes(last) ? other[truthOf(step)] : truthOf(step));
 }
 
@@ -61,7 +61,7 @@ test('while judging, a case\'s note says what to watch for; its lesson comes wit
   assert.equal(asked.caseNote, inEnglish('case.reversed.watchFor'), 'while a step is asked, the note says what to watch for');
   assert.ok(!JSON.stringify(asked).includes(lesson), 'the lesson is on the page before the answers');
   const done = scene(judgedToEnd(state));
-  assert.ok(done.summary.lesson.includes(lesson), 'the lesson with the results');
+  assert.ok(done.results.lesson.includes(lesson), 'the lesson with the results');
   assert.equal(scene(session.chooseMode(state, 'watch')).caseNote, lesson, 'the lesson, watching');
 });
 
@@ -71,10 +71,10 @@ test('a case\'s note and lesson belong to the data set it sets: the other has it
   const state = session.chooseMode(startedWith(recordedFor(texts.numbers, texts.names), texts, cases), 'judge');
   const namesJudged = scene(judgedToEnd(session.chooseWhich(state, 'names')));
   assert.equal(namesJudged.caseNote, inEnglish('case.program.note'));
-  assert.equal(namesJudged.summary.lesson, '', 'the program\'s own data teach no lesson of their own');
+  assert.equal(namesJudged.results.lesson, '', 'the program\'s own data teach no lesson of their own');
   assert.ok(!JSON.stringify(namesJudged).includes(inEnglish('case.reversed.lesson')),
             'the names\' results tell the lesson of the numbers, not yet judged');
-  assert.equal(scene(judgedToEnd(state)).summary.lesson, `What this data shows: ${inEnglish('case.reversed.lesson')}`);
+  assert.equal(scene(judgedToEnd(state)).results.lesson, `What this data shows: ${inEnglish('case.reversed.lesson')}`);
 });
 
 test('while judging, the report waits until both data sets are judged to the end', () => {
@@ -94,20 +94,24 @@ test('the buttons of each moment: the answers that fit the step, then the next s
   const judging = session.chooseMode(watching, 'judge');
   const buttons = (state) => {
     const drawn = scene(state);
-    return drawn.judgeButtons.hidden ? 'watching' : drawn.judgeButtons.visible.join(' ');
+    return drawn.judgingHidden ? 'watching' : drawn.judgingButtons.join(' ');
   };
   const rows = [
     ['watching', watching, 'watching'],
-    ['a comparison asked', judging, 'answer-exchange answer-leave judge-again'],
-    ['a comparison answered', session.answer(judging, 'exchange'), 'next-step judge-again'],
-    ['a pass\'s end asked', askedAt(judging, 5), 'answer-another answer-stop judge-again'],
-    ['every step judged', judgedToEnd(judging, [3]), 'judge-again'],
-    ['a judged step opened', session.openJudged(judgedToEnd(judging, [3]), 3), 'back-to-results judge-again'],
-    ['started again', session.startAgain(askedAt(judging, 4)), 'answer-exchange answer-leave judge-again'],
+    ['a comparison asked', judging, 'answerExchange answerLeave startAgain'],
+    ['a comparison answered', session.answer(judging, 'exchange'), 'nextStep startAgain'],
+    ['a pass\'s end asked', askedAt(judging, 5), 'answerAnother answerStop startAgain'],
+    ['every step judged', judgedToEnd(judging, [3]), 'startAgain'],
+    ['a judged step opened', session.openJudged(judgedToEnd(judging, [3]), 3), 'backToResults startAgain'],
+    ['started again', session.startAgain(askedAt(judging, 4)), 'answerExchange answerLeave startAgain'],
   ];
-  for (const [name, state, shown] of rows) assert.equal(buttons(state), shown, name);
-  assert.equal(scene(watching).watchControls.hidden, false);
-  assert.equal(scene(judging).watchControls.hidden, true);
+  for (const [name, state, shown] of rows) {
+    assert.equal(buttons(state), shown, name);
+    // Where the focus goes when the control that had it goes: the first button of the moment.
+    assert.equal(scene(state).focusFallback, shown === 'watching' ? 'forward' : shown.split(' ')[0], `${name}: the focus's fallback`);
+  }
+  assert.equal(scene(watching).watchingHidden, false);
+  assert.equal(scene(judging).watchingHidden, true);
 });
 
 test('the picture marks the pair compared, the pair asked about, the moved pair and the settled end', () => {
@@ -117,21 +121,21 @@ test('the picture marks the pair compared, the pair asked about, the moved pair 
     ['asked', 'compared', 'moved', 'settled'].filter((mark) => cell[mark]).join('+') || '-').join(' ');
   const rows = [
     ['before the sort', watching, '- - - - -'],
-    ['an exchange of 9 and 4', session.showStep(watching, 3), '- - compared+moved compared+moved -'],
-    ['7 and 9, in order', session.showStep(watching, 2), '- compared compared - -'],
-    ['the end of pass 1', session.showStep(watching, 5), '- - - - settled'],
+    ['an exchange of 9 and 4', session.showState(watching, 3), '- - compared+moved compared+moved -'],
+    ['7 and 9, in order', session.showState(watching, 2), '- compared compared - -'],
+    ['the end of pass 1', session.showState(watching, 5), '- - - - settled'],
     ['sorted', session.last(watching), 'settled settled settled settled settled'],
     ['asked about 9 and 4', askedAt(session.chooseMode(watching, 'judge'), 3), '- - asked asked -'],
   ];
   for (const [name, state, drawn] of rows) assert.equal(marks(state), drawn, name);
-  assert.equal(seen(scene(session.showStep(watching, 3)).picture.said),
+  assert.equal(seen(scene(session.showState(watching, 3)).picture.description),
                'The numbers: 3, 7, 4, 9, and 2. Compared: positions 2 and 3.');
 });
 
 test('the names\' picture shows every byte of each slot and marks where strncmp decides', () => {
   const recorded = recordedFor(program.numbers, program.names);
   const names = session.chooseWhich(startedWith(recorded, program), 'names');
-  const slots = scene(session.showStep(names, 3)).picture.names;
+  const slots = scene(session.showState(names, 3)).picture.names;
   assert.deepEqual(slots[0].bytes.map((byte) => byte.text).join(' '), 'j o e \\0 \\0 \\0 \\0 \\0 \\0 \\0');
   assert.deepEqual(slots[0].bytes.map((byte) => byte.zero), [false, false, false, true, true, true, true, true, true, true]);
   const deciding = slots.flatMap((slot) => slot.bytes.map((byte, at) => (byte.deciding ? `${slot.index}:${at}:${byte.text}` : '')))
@@ -190,22 +194,25 @@ test('the verdict says right or not, why, and the tally so far; the results add 
                '9 and 4 are out of order, so they are exchanged. Right so far: 2 of 3.');
   assert.equal(scene(wrong).tally, 'Right so far: 2 of 3 (comparisons 2 of 3, pass ends 0 of 0)');
   assert.equal(scene(wrong).counters.step, '3', 'no "of" while judging: it would tell how many steps are left');
+  assert.deepEqual([scene(askedAt(judging, 3)).verdict, scene(wrong).verdict, scene(session.answer(askedAt(judging, 3), 'exchange')).verdict],
+                   ['', 'wrong', 'right'], 'the verdict marked, as right or wrong, only once given');
   const done = scene(judgedToEnd(judging, [3, 5]));
-  assert.equal(done.summary.tally, 'You judged 23 of 25 steps rightly: 19 of 20 comparisons and 4 of 5 pass ends.');
-  assert.deepEqual(done.summary.expected, ['Comparisons: you expected 10, the run made 20.']);
-  assert.deepEqual(done.summary.wrong.map((step) => step.said),
+  assert.equal(done.results.tally, 'You judged 23 of 25 steps rightly: 19 of 20 comparisons and 4 of 5 pass ends.');
+  assert.deepEqual(done.results.expected, ['Comparisons: you expected 10, the run made 20.']);
+  assert.deepEqual(done.results.wrong.map((step) => step.label),
                    ['Step 3: pass 1, positions 2 and 3', 'Step 5: the end of pass 1']);
   assert.equal(done.counters.step, '25 of 25');
   const opened = scene(session.openJudged(judgedToEnd(judging, [3, 5]), 5));
   assert.equal(seen(opened.sentence), 'Pass 1 ends with 3 exchanges, so the sort makes another pass.');
-  assert.deepEqual(opened.summary.wrong.map((step) => step.opened), [false, true]);
+  assert.equal(opened.verdict, '', 'a step opened from the results is shown, not judged again');
+  assert.deepEqual(opened.results.wrong.map((step) => step.opened), [false, true]);
 });
 
 test('the line of the loop at work is lit while watching, and while asking only where the step decides', () => {
   const recorded = recordedFor(program.numbers, program.names);
   const watching = startedWith(recorded, program);
   const judging = session.chooseMode(watching, 'judge');
-  assert.deepEqual([0, 1, 2, 5, 25].map((shown) => scene(session.showStep(watching, shown)).loopLine),
+  assert.deepEqual([0, 1, 2, 5, 25].map((shown) => scene(session.showState(watching, shown)).loopLine),
                    [null, 'exchange', 'compare', 'passEnd', 'loopEnd']);
   assert.deepEqual([1, 5].map((number) => scene(askedAt(judging, number)).loopLine), ['compare', 'loopEnd']);
 });
@@ -234,10 +241,11 @@ for (const [name, typed, which, error] of wrongData) {
   test(`wrong data, ${name}, are said in the field's error`, () => {
     const texts = { ...program, ...typed };
     const state = session.dataSorted(startedWith(recordedFor(program.numbers, program.names), program),
-                                     { recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'own', names: 'own' } });
+                                     { texts, record, cases: { numbers: 'own', names: 'own' } });
     const drawn = scene(state);
-    assert.equal(seen(drawn.errors[which]), error);
-    assert.equal(drawn.errors[which === 'numbers' ? 'names' : 'numbers'], null, 'the other field');
+    assert.equal(seen(drawn.fields[which].error), error);
+    assert.equal(drawn.fields[which].text, texts[which], 'the text typed, kept');
+    assert.equal(drawn.fields[which === 'numbers' ? 'names' : 'numbers'].error, null, 'the other field');
   });
 }
 
@@ -267,4 +275,78 @@ test('the worksheet holds the data on show, a row for each pass, and the run\'s 
   assert.equal(scene(judging).worksheet.sheet, null, 'judging, before the last answer');
   assert.equal(scene(askedAt(judging, 25)).worksheet.sheet, null, 'asked about the last step');
   assert.deepEqual(scene(judgedToEnd(judging)).worksheet, scene(watching).worksheet, 'judged to the end');
+});
+
+test('the expectations are asked from the start of judging until the first answer, and never while watching', () => {
+  const watching = startedWith(recordedFor(program.numbers, program.names), program);
+  const judging = session.chooseMode(watching, 'judge');
+  const rows = [
+    ['watching', watching, true], ['judging, before the first answer', judging, false],
+    ['after the first answer', session.answer(judging, 'exchange'), true],
+    ['the second step asked', session.next(session.answer(judging, 'exchange')), true],
+    ['started again', session.startAgain(askedAt(judging, 4)), false],
+  ];
+  for (const [name, state, hidden] of rows) assert.equal(scene(state).expectHidden, hidden, `${name}: the expectations hidden`);
+});
+
+test('an expectation that is not a count is kept as typed, said to be wrong, and said so in the results', () => {
+  const judging = session.chooseMode(startedWith(recordedFor(program.numbers, program.names), program), 'judge');
+  const typed = session.expect(session.expect(session.expect(judging, 'comparisons', '4e'), 'passes', '0'), 'exchanges', ' ');
+  const fields = scene(typed).fields;
+  assert.equal(fields['expect.comparisons'].text, '4e', 'the text kept');
+  assert.equal(seen(fields['expect.comparisons'].error), '\u201c4e\u201d is not a whole number: use the digits 0 to 9, or leave the field empty.');
+  assert.deepEqual([fields['expect.passes'].error, fields['expect.exchanges'].error], [null, null], 'a count, and a field left empty');
+  assert.deepEqual(scene(judgedToEnd(typed)).results.expected.map(seen), [
+    'Comparisons: you wrote \u201c4e\u201d, which is not a whole number; the run made 20.',
+    'Passes: you expected 0, the run made 5.',
+  ]);
+});
+
+test('while watching, the run\'s list holds every step, the state on show marked as current', () => {
+  const watching = startedWith(recordedFor(program.numbers, program.names), program);
+  for (const at of [0, 3, 25]) {
+    const { run } = scene(session.showState(watching, at));
+    assert.equal(run.items.length, 26, `at ${at}: every step`);
+    assert.equal(run.current, at, `at ${at}: the item of state ${at} is current`);
+    assert.equal(seen(run.items[run.current]), seen(scene(session.showState(watching, at)).sentence), `at ${at}: the current item is the sentence on show`);
+  }
+  const judged = scene(askedAt(session.chooseMode(session.showState(watching, 9), 'judge'), 3));
+  assert.deepEqual([judged.run.items.length, judged.run.current], [3, 2], 'judging: the steps answered, the last of them current');
+});
+
+test('the line of the loop at work, at every step of each data set, is the one that the sort\'s step ran', () => {
+  for (const which of ['numbers', 'names']) {
+    const watching = session.chooseWhich(startedWith(recordedFor(program.numbers, program.names), program), which);
+    const steps = bubbleSort(which, program[which]);
+    steps.forEach((step, index) => {
+      let line = step.exchanged ? 'exchange' : 'compare';
+      if (step.kind === 'passEnd') line = index === steps.length - 1 ? 'loopEnd' : 'passEnd';
+      assert.equal(scene(session.showState(watching, index + 1)).loopLine, line, `${which}, step ${index + 1}`);
+    });
+  }
+});
+
+test('the results say "all right" only when every answer was right', () => {
+  const judging = session.chooseMode(startedWith(recordedFor(program.numbers, program.names), program), 'judge');
+  assert.equal(scene(judgedToEnd(judging)).results.intro, 'You judged every step rightly.');
+  assert.equal(scene(judgedToEnd(judging, [7])).results.intro, 'Judged wrongly; open a step to watch it:');
+});
+
+test('a list of zeros has bars of no height; the first seed is not refused', () => {
+  const texts = { ...program, numbers: '0 0' };
+  const state = startedWith(recordedFor(texts.numbers, texts.names), texts);
+  assert.deepEqual(scene(state).picture.numbers.map((cell) => cell.bar), [{ top: 0, height: 0, below: false }, { top: 0, height: 0, below: false }]);
+  assert.equal(scene(state).fields.seed.error, null);
+});
+
+test('the list of cases offers the learner\'s own data once they have some, and only then', () => {
+  const first = startedWith(recordedFor(program.numbers, program.names), program);
+  const ids = (state) => scene(state).caseList.options.map((option) => option.id);
+  assert.ok(!ids(first).includes('own'), 'before any data of their own');
+  const own = session.dataSubmitted(session.typeData(first, 'numbers', '6 1 8'), record);
+  assert.equal(ids(own).at(-1), 'own');
+  const chosen = session.caseChosen(own, 'reversed', record);
+  assert.equal(ids(chosen).at(-1), 'own', 'a case chosen after them');
+  assert.equal(scene(chosen).caseList.chosen, 'reversed');
+  assert.equal(scene(chosen).caseList.options.at(-1).label, 'Your own data');
 });

@@ -2,9 +2,10 @@
 // stray key or click loses work.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { truthOf } from '../../page/model.js';
-import * as session from '../../page/session.js';
-import { recordedFor, program } from './runs.mjs';
+import { stepAfter, truthOf } from '../../page/model.js';
+import * as transitions from '../../page/session.js';
+import { recordedFor, shipped as program } from './runs.mjs';
+import { record, states as session } from './transitions.mjs';
 
 const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
 
@@ -22,7 +23,7 @@ function judged(state, count, wrongAt = []) {
   let now = state;
   for (let n = 0; n < count; ++n) {
     if (!session.judgingShown(now).asking) now = session.next(now);
-    const step = session.runShown(now).steps[session.judgingShown(now).shown];
+    const step = stepAfter(session.runShown(now), session.judgingShown(now).at);
     const truth = truthOf(step);
     now = session.answer(now, wrongAt.includes(step.number) ? other[truth] : truth);
   }
@@ -30,7 +31,7 @@ function judged(state, count, wrongAt = []) {
 }
 
 function watchedAt(state) {
-  return state.watch.shown;
+  return state.watching.at;
 }
 
 // Each row: the transitions from the start of watching the program's numbers, and the step shown.
@@ -52,11 +53,11 @@ for (const { name, moves, shown } of watching) {
 }
 
 test('playing stops at the last step, and a pause stops it where it stands', () => {
-  let state = session.play(session.showStep(startedWith(), 24));
+  let state = session.play(session.showState(startedWith(), 24));
   state = session.tick(state);
-  assert.deepEqual(state.watch, { shown: 25, playing: false });
+  assert.deepEqual(state.watching, { at: 25, playing: false });
   state = session.pause(session.tick(session.play(session.first(state))));
-  assert.deepEqual(state.watch, { shown: 1, playing: false });
+  assert.deepEqual(state.watching, { at: 1, playing: false });
   assert.equal(session.tick(state), state, 'time does not move a paused sort');
 });
 
@@ -108,30 +109,40 @@ test('start again drops the answers, says how many, and undo brings them back', 
 });
 
 test('the offer to undo lasts until the learner does anything else', () => {
-  const again = session.after(judged(judging(), 4), session.startAgain);
+  const again = session.startAgain(judged(judging(), 4));
   assert.equal(again.undo.dropped, 4);
   for (const [name, move] of [['an answer', (state) => session.answer(state, 'exchange')],
                               ['the other data set', (state) => session.chooseWhich(state, 'names')],
-                              ['watching', (state) => session.chooseMode(state, 'watch')]]) {
-    assert.equal(session.after(again, move).undo, null, `after ${name}`);
+                              ['watching', (state) => session.chooseMode(state, 'watch')],
+                              ['an expectation typed', (state) => session.expect(state, 'passes', '3')],
+                              ['the sound', session.toggleSound]]) {
+    assert.equal(move(again).undo, null, `after ${name}`);
   }
-  assert.equal(session.after(again, session.undo).undo, null, 'undone');
-  assert.equal(session.judgingShown(session.after(again, session.undo)).answers.length, 4, 'undone, the answers are back');
-  const nothing = session.after(again, session.next);
+  assert.equal(session.undo(again).undo, null, 'undone');
+  assert.equal(session.judgingShown(session.undo(again)).answers.length, 4, 'undone, the answers are back');
+  const nothing = session.next(again);
   assert.equal(nothing, again, 'what changes nothing leaves the offer');
+  const typing = session.typeSeed(session.typeData(again, 'names', 'ann bo'), '7');
+  assert.equal(typing.undo, again.undo, 'text typed into a field, not yet sorted, leaves it');
+  const undone = session.undo(typing);
+  assert.deepEqual([undone.typed.names, undone.growth.seedText, session.judgingShown(undone).answers.length], ['ann bo', '7', 4],
+                   'undone, the answers are back and the text typed stays');
+  const data = session.dataSubmitted(session.typeData(judged(judging(), 2), 'numbers', '2 1'), record);
+  assert.equal(session.undo(session.typeData(data, 'numbers', '9')).typed.numbers, program.numbers,
+               'new data undone: the data brought back take their field');
 });
 
 test('new data start their own run anew and keep a way back; the same data change nothing', () => {
   const before = judged(judging(), 3);
   const texts = { ...program, numbers: '5 4 3 2 1' };
-  const same = session.dataSorted(before, { recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } });
+  const same = session.dataSorted(before, { texts: program, record, cases: { numbers: 'program', names: 'program' } });
   assert.equal(same, before, 'Enter in a field with unchanged data');
   const rewritten = { ...program, numbers: '7,3,  9 4 2' };
-  const sameData = session.dataSorted(before, { recorded: recordedFor(rewritten.numbers, rewritten.names), texts: rewritten,
+  const sameData = session.dataSorted(before, { texts: rewritten, record,
                                                 cases: { numbers: 'own', names: 'program' } });
   assert.equal(sameData.judging, before.judging, 'the same numbers written otherwise keep the answers');
   assert.equal(sameData.texts.numbers, '7,3,  9 4 2');
-  const changed = session.dataSorted(before, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'reversed', names: 'program' } });
+  const changed = session.dataSorted(before, { texts, record, cases: { numbers: 'reversed', names: 'program' } });
   assert.deepEqual(changed.runs.numbers.states[0].list, [5, 4, 3, 2, 1]);
   assert.deepEqual([changed.undo.dropped, changed.undo.reason, changed.cases.numbers], [3, 'data', 'reversed']);
   assert.equal(session.undo(changed), before);
@@ -140,7 +151,7 @@ test('new data start their own run anew and keep a way back; the same data chang
 test('new data of one data set keep the answers given about the other', () => {
   const namesJudged = judged(session.chooseWhich(judging(), 'names'), 3);
   const texts = { ...program, numbers: '5 4 3 2 1' };
-  const changed = session.dataSorted(namesJudged, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'reversed', names: 'program' } });
+  const changed = session.dataSorted(namesJudged, { texts, record, cases: { numbers: 'reversed', names: 'program' } });
   assert.equal(changed.judging.names, namesJudged.judging.names, 'the names\' answers stay');
   assert.equal(changed.runs.names, namesJudged.runs.names, 'the names\' run stays');
   assert.deepEqual(changed.runs.numbers.states[0].list, [5, 4, 3, 2, 1]);
@@ -149,50 +160,42 @@ test('new data of one data set keep the answers given about the other', () => {
 
 test('cases chosen one after another from the list, as a held arrow key chooses them, make one offer back to the answers', () => {
   const before = judged(session.chooseWhich(judged(judging(), 3), 'names'), 2);
-  // As the page takes a case: its data, then the data set it teaches on, in one transition.
-  const chose = (state, [id, which, texts]) => session.after(state, (current) => session.chooseWhich(session.dataSorted(current, {
-    recorded: recordedFor(texts.numbers, texts.names), texts, cases: { ...current.cases, [which]: id }, fromList: true,
-  }), which));
-  const sorted = ['sorted', 'numbers', { ...program, numbers: '1 2 3 4 5' }];
-  const reversed = ['reversed', 'numbers', { ...program, numbers: '5 4 3 2 1' }];
-  const capitals = ['capitals', 'names', { ...program, numbers: '5 4 3 2 1', names: 'BOB bob Bob' }];
-  // Back up to a numbers' case from a names' case, whose numbers it kept: the data are the same.
-  const reversedAgain = ['reversed', 'numbers', capitals[2]];
+  // As the page takes a case: the case's id, as the list gives it.
+  const chose = (state, id) => session.caseChosen(state, id, record);
+  // Back up to a numbers' case from a names' case, which kept the numbers: the data are the same.
   const rows = [
-    ['down the list, two numbers\' cases', [sorted, reversed], 3],
-    ['down and up again', [sorted, reversed, sorted], 3],
-    ['then a names\' case', [sorted, reversed, capitals], 5],
-    ['and up again to the numbers', [sorted, reversed, capitals, reversedAgain], 5],
+    ['down the list, two numbers\' cases', ['sorted', 'reversed'], 3],
+    ['down and up again', ['sorted', 'reversed', 'sorted'], 3],
+    ['then a names\' case', ['sorted', 'reversed', 'capitals'], 5],
+    ['and up again to the numbers', ['sorted', 'reversed', 'capitals', 'reversed'], 5],
   ];
   for (const [name, choices, dropped] of rows) {
     const chosen = choices.reduce(chose, before);
     assert.deepEqual([chosen.undo?.dropped, chosen.undo?.reason], [dropped, 'case'], `${name}: the offer`);
     assert.equal(session.undo(chosen), before, `${name}: one undo brings back every answer`);
   }
-  const typed = { ...reversed[2], names: 'ann bea' };
-  const typedAfter = session.after(chose(before, sorted), session.dataSorted, {
-    recorded: recordedFor(typed.numbers, typed.names), texts: typed, cases: { numbers: 'own', names: 'own' },
-  });
+  const typed = { numbers: '5 4 3 2 1', names: 'ann bea' };
+  const typedAfter = session.dataSorted(chose(before, 'sorted'), { texts: typed, record, cases: { numbers: 'own', names: 'own' } });
   assert.deepEqual([typedAfter.undo?.dropped, typedAfter.undo?.reason], [2, 'data'],
                    'typed data end the offer of the list, and offer back only what they dropped');
 });
 
 test('new data of the data set on show start watching it from the beginning; of the other, leave it where it stands', () => {
   const atTheEnd = session.last(startedWith());
-  const sorted = (state, texts) => session.dataSorted(state, { recorded: recordedFor(texts.numbers, texts.names), texts, cases: { numbers: 'own', names: 'own' } });
+  const sorted = (state, texts) => session.dataSorted(state, { texts, record, cases: { numbers: 'own', names: 'own' } });
   assert.equal(watchedAt(sorted(atTheEnd, { ...program, numbers: '2 1' })), 0, 'new numbers, shorter than the step watched');
-  assert.equal(watchedAt(sorted(session.showStep(atTheEnd, 3), { ...program, names: 'ann bea' })), 3, 'new names, the numbers watched');
+  assert.equal(watchedAt(sorted(session.showState(atTheEnd, 3), { ...program, names: 'ann bea' })), 3, 'new names, the numbers watched');
 });
 
 test('bad data keep the runs on show and say what is wrong, until they are mended', () => {
   const before = judged(judging(), 2);
   const bad = { ...program, names: 'joe Maximilian1' };
-  const refused = session.dataSorted(before, { recorded: recordedFor(bad.numbers, bad.names), texts: bad, cases: { numbers: 'program', names: 'own' } });
+  const refused = session.dataSorted(before, { texts: bad, record, cases: { numbers: 'program', names: 'own' } });
   assert.equal(refused.runs, before.runs);
   assert.equal(refused.judging, before.judging, 'no answer lost');
   assert.deepEqual([refused.errors.names.error, refused.errors.names.text], ['tooLong', 'Maximilian1']);
   assert.equal(refused.errors.numbers, null);
-  const mended = session.dataSorted(refused, { recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } });
+  const mended = session.dataSorted(refused, { texts: program, record, cases: { numbers: 'program', names: 'program' } });
   assert.deepEqual(mended.errors, { numbers: null, names: null });
   assert.equal(mended.judging, before.judging, 'the data back as they were lose nothing');
 });
@@ -229,4 +232,135 @@ test('the learner\'s expectations stay with the data set, also when judging star
   assert.deepEqual(session.judgingShown(state).expected, { comparisons: '10', passes: '4' });
   assert.deepEqual(session.judgingShown(session.startAgain(judged(state, 2))).expected, { comparisons: '10', passes: '4' });
   assert.equal(session.expect(state, 'guesses', '3'), state, 'only what the run counts');
+});
+
+// What each transition asks of the page beyond its state, as data: the effects that loop.js
+// performs. Nothing is inferred from two states, so each row holds the whole list.
+const withSound = (state) => session.toggleSound(state);
+const playing = session.play(startedWith());
+const judgedAll = judged(judging(withSound(startedWith())), 25, [4]);
+const effectRows = [
+  ['a step forward, with the sound on', withSound(startedWith()), transitions.forward, [{ effect: 'sound', number: 1 }]],
+  ['to the end', withSound(startedWith()), transitions.last, [{ effect: 'sound', number: 25 }]],
+  ['back to the start: state 0 has no step to sound', session.forward(withSound(startedWith())), transitions.first, []],
+  ['a step forward, the sound off', startedWith(), transitions.forward, []],
+  ['a step of play', withSound(playing), transitions.tick, [{ effect: 'sound', number: 1 }]],
+  ['the last step of play', session.showState(playing, 24), transitions.tick, [{ effect: 'timer', interval: null }]],
+  ['play', startedWith(), transitions.play, [{ effect: 'timer', interval: 500 }]],
+  ['pause', playing, transitions.pause, [{ effect: 'timer', interval: null }]],
+  ['faster while playing', playing, (state) => transitions.setSpeed(state, 4), [{ effect: 'timer', interval: 250 }]],
+  ['the sound on', startedWith(), transitions.toggleSound, [{ effect: 'soundOn' }]],
+  ['the sound off again', withSound(startedWith()), transitions.toggleSound, []],
+  ['an answer', judging(withSound(startedWith())), (state) => transitions.answer(state, 'leave'), [{ effect: 'sound', number: 1 }]],
+  ['the next step asked', session.answer(judging(withSound(startedWith())), 'exchange'), transitions.next, []],
+  ['start again', session.answer(judging(withSound(startedWith())), 'exchange'), transitions.startAgain, []],
+  ['a judged step opened, the stage brought into sight from the results', judgedAll, (state) => transitions.openJudged(state, 4),
+   [{ effect: 'sound', number: 4 }, { effect: 'reveal', on: 'stage' }]],
+  ['back to the results', session.openJudged(judgedAll, 4), transitions.backToResults, []],
+  ['another language asked', startedWith(), (state) => transitions.chooseLanguage(state, 'ar'), [{ effect: 'catalogue', language: 'ar' }]],
+  ['its words loaded', startedWith(), (state) => transitions.languageLoaded(state, 'ar'), []],
+  ['a link asked for', startedWith(), transitions.copyLink, [{ effect: 'copy', link: '#numbers=7+3+9+4+2&names=joe+mary+frank+martha+bill&which=numbers&mode=watch&case=program&seed=1' }]],
+  ['a link selected for the learner to copy', startedWith(), (state) => transitions.linkOffered(state, 'selected', 'file:///a#b'),
+   [{ effect: 'focus', on: 'link', select: { from: 0, to: 11 } }]],
+  ['a seed refused', startedWith(), (state) => transitions.seedSubmitted(transitions.typeSeed(state, '-1').state, () => assert.fail('measured')),
+   [{ effect: 'focus', on: 'seed' }]],
+];
+
+for (const [name, state, transition, effects] of effectRows) {
+  test(`effects: ${name}`, () => {
+    assert.deepEqual(transition(state).effects, effects);
+  });
+}
+
+test('effects: data set and mode chosen stop play and write the address; bad data take the focus to what is wrong, and leave the address', () => {
+  const fragment = (which, mode) => `#numbers=7+3+9+4+2&names=joe+mary+frank+martha+bill&which=${which}&mode=${mode}&case=program&seed=1`;
+  assert.deepEqual(transitions.chooseWhich(playing, 'names').effects,
+                   [{ effect: 'timer', interval: null }, { effect: 'address', fragment: fragment('names', 'watch') }]);
+  assert.deepEqual(transitions.chooseMode(playing, 'judge').effects,
+                   [{ effect: 'timer', interval: null }, { effect: 'address', fragment: fragment('numbers', 'judge') }]);
+  const bad = { ...program, names: 'j\u00f6 Maximilian1' };
+  assert.deepEqual(transitions.dataSorted(playing, { texts: bad, record, cases: { numbers: 'program', names: 'own' } }).effects,
+                   [{ effect: 'focus', on: 'names', select: { from: 3, to: 14 } }], 'the refused name selected, counted as the browser counts');
+});
+
+test('"Sort these" says whether it put new data on show, until the learner types again', () => {
+  const typed = (state, which, text) => session.typeData(state, which, text);
+  const submitted = (state) => session.dataSubmitted(state, record);
+  const opened = startedWith();
+  assert.equal(opened.sorting, null, 'nothing said on opening');
+  const same = submitted(typed(opened, 'numbers', ` ${program.numbers} `));
+  assert.equal(same.sorting, 'same', 'the data on show, written otherwise, are the same data');
+  assert.equal(same.runs.numbers, opened.runs.numbers, 'the run on show stays');
+  const sorted = submitted(typed(opened, 'numbers', '5 4 3'));
+  assert.equal(sorted.sorting, 'sorted', 'new numbers');
+  assert.equal(submitted(typed(opened, 'names', 'ann bea')).sorting, 'sorted', 'new names');
+  assert.equal(typed(sorted, 'numbers', '5 4 3 2').sorting, null, 'typing again: the data typed are not yet sorted');
+  assert.equal(submitted(typed(opened, 'numbers', '5 x')).sorting, null, 'refused data: their error says it');
+});
+
+test('undo brings back the state before and plays nothing: the answers it brings back sounded when they were given', () => {
+  for (const count of [1, 2]) {
+    const again = session.startAgain(judged(judging(withSound(startedWith())), count));
+    const undone = transitions.undo(again);
+    assert.equal(undone.state, again.undo.before, `${count} dropped: the state before`);
+    assert.deepEqual(undone.effects.map((effect) => effect.effect), ['timer', 'address'], `${count} dropped: no sound`);
+  }
+});
+
+test('the timer\'s ticks are not the learner\'s: the offer to undo outlasts them while the sort plays', () => {
+  const texts = { ...program, names: 'ann bea' };
+  const namesJudged = judged(session.chooseWhich(judging(), 'names'), 1);
+  const numbersPlaying = session.play(session.chooseMode(session.chooseWhich(namesJudged, 'numbers'), 'watch'));
+  const changed = session.dataSorted(numbersPlaying, { texts, record, cases: { numbers: 'program', names: 'own' } });
+  assert.equal(changed.undo?.dropped, 1, 'new names, while the numbers play, offer the answer back');
+  assert.equal(changed.watching.playing, true, 'the numbers play on');
+  const ticked = session.tick(session.tick(changed));
+  assert.equal(ticked.watching.at, 2);
+  assert.equal(ticked.undo, changed.undo, 'two ticks later, the offer stands');
+  assert.equal(session.undo(ticked).judging.names.answers.length, 1, 'and brings the answer back');
+  assert.equal(session.forward(ticked).undo, null, 'a step that the learner takes ends it');
+});
+
+test('a data set chosen shows its run from the start, and playing stops: a shorter run is never read past its end', () => {
+  const atEnd = session.play(session.showState(startedWith(), 20));
+  const names = session.chooseWhich(atEnd, 'names');
+  assert.deepEqual(names.watching, { at: 0, playing: false });
+  assert.deepEqual(session.chooseMode(atEnd, 'judge').watching.playing, false, 'judging stops play');
+  assert.deepEqual(session.chooseMode(session.chooseMode(atEnd, 'judge'), 'watch').watching, { at: 0, playing: false },
+                   'back to watching, at the step the judging showed');
+});
+
+test('the settings: the language once its words are loaded, the volume from 0 to 1, the speed', () => {
+  const state = startedWith();
+  assert.equal(session.chooseLanguage(state, 'ar'), state, 'asked, the language waits for its words');
+  assert.equal(session.languageLoaded(state, 'ar').language, 'ar');
+  assert.deepEqual([0.3, -1, 2].map((volume) => session.setVolume(state, volume).sound.volume), [0.3, 0, 1]);
+  assert.equal(session.setSpeed(state, 5).speed, 5);
+  assert.deepEqual(state.growth, { seed: 1, seedText: '1', seedRefused: false, guess: '', measured: null }, 'the first seed, taken');
+});
+
+test('a case chosen takes its data and shows its data set; the learner\'s own data stay one choice away', () => {
+  const typed = session.dataSubmitted(session.typeData(startedWith(), 'numbers', '6 1 8'), record);
+  assert.deepEqual([typed.texts.numbers, typed.cases.numbers], ['6 1 8', 'own']);
+  const capitals = session.caseChosen(typed, 'capitals', record);
+  assert.deepEqual([capitals.which, capitals.texts.names, capitals.cases.names], ['names', 'bob Bob BOB bOb boB', 'capitals']);
+  const reversed = session.caseChosen(capitals, 'reversed', record);
+  assert.deepEqual([reversed.which, reversed.texts.numbers, reversed.typed.numbers], ['numbers', '5 4 3 2 1', '5 4 3 2 1']);
+  const own = session.caseChosen(reversed, 'own', record);
+  assert.deepEqual([own.texts.numbers, own.cases.numbers, own.texts.names, own.cases.names],
+                   ['6 1 8', 'own', 'bob Bob BOB bOb boB', 'capitals'], 'the own numbers back, the names as they were');
+  assert.equal(session.caseChosen(typed, 'nonsense', record), typed, 'a case the page does not offer');
+});
+
+test('what is typed stays in the state, refused or not, also when a case is chosen meanwhile', () => {
+  const refused = session.dataSubmitted(session.typeData(startedWith(), 'names', 'joe Maximilian1'), record);
+  assert.equal(refused.typed.names, 'joe Maximilian1', 'the refused text kept');
+  assert.equal(refused.texts.names, program.names, 'the data on show');
+  const chosen = session.caseChosen(refused, 'reversed', record);
+  assert.deepEqual([chosen.typed.numbers, chosen.typed.names, chosen.errors.names?.error, chosen.texts.numbers],
+                   ['5 4 3 2 1', 'joe Maximilian1', 'tooLong', program.numbers],
+                   'the case\'s numbers typed in, the names still refused and said so, the run on show kept');
+  const marked = session.typeData(startedWith(), 'names', '\u2068joe\u2069 al');
+  assert.equal(marked.typed.names, 'joe al', 'the marks that set data apart, dropped from a text pasted in');
+  assert.deepEqual(session.expect(judging(), 'comparisons', '4e').judging.numbers.expected, { comparisons: '4e' }, 'a guess kept as typed');
 });

@@ -1,16 +1,15 @@
-// What the learner hears: the tones of each kind of step, and which step sounds after which
-// transition, never the one asked before it is answered.
+// What the learner hears: the tones of each kind of step (which step sounds after which transition
+// is the session's, in session.test.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { runOf } from '../../page/model.js';
-import * as session from '../../page/session.js';
-import { heardAfter, tonesOf } from '../../page/sound.js';
-import { program, recordedFor } from './runs.mjs';
+import { tonesOf } from '../../page/sound.js';
+import { shipped, recordedFor } from './runs.mjs';
 
-const numbers = runOf('numbers', recordedFor(program.numbers, program.names).numbers);
-const names = runOf('names', recordedFor(program.numbers, program.names).names);
+const numbers = runOf('numbers', recordedFor(shipped.numbers, shipped.names).numbers);
+const names = runOf('names', recordedFor(shipped.numbers, shipped.names).names);
 
-// The pitch of each value of the program's numbers, by its place from the smallest: 2 3 4 7 9.
+// The pitch of each value of the shipped numbers, by its place from the smallest: 2 3 4 7 9.
 const pitches = [220, 246.94, 277.18, 329.63, 369.99];
 const near = (tones, expected) => tones.map((one) => Math.round(one.frequency * 100) / 100).join(' ') === expected.join(' ');
 
@@ -23,6 +22,11 @@ test('a comparison sounds its two values, each at the pitch of its place from th
 test('an exchange sounds the two values, then the two the other way round, quickly', () => {
   const exchanged = tonesOf(numbers, 1);
   assert.ok(near(exchanged, [pitches[3], pitches[1], pitches[1], pitches[3]]), `7 3, then 3 7: ${exchanged.map((one) => one.frequency)}`);
+  exchanged.slice(1).forEach((one, index) => {
+    const before = exchanged[index];
+    assert.ok(one.start >= before.start + before.length, `tone ${index + 2} starts before tone ${index + 1} ends`);
+  });
+  assert.ok(exchanged[2].start > exchanged[1].start + exchanged[1].length, 'a pause between the values and the cue');
   assert.ok(exchanged[2].length < exchanged[0].length, 'the cue is quicker than the values');
   assert.equal(exchanged[2].wave, 'triangle', 'the cue has a sound of its own');
 });
@@ -40,29 +44,19 @@ test('names sound by their order as strncmp orders them', () => {
   assert.ok(near([martha, mary], [pitches[3], pitches[4]]));
 });
 
-function started() {
-  return session.firstState({ recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } });
-}
-
-const withSound = (state) => session.toggleSound(state);
-const judging = (state) => session.chooseMode(state, 'judge');
-
-// Each row: a state, a transition from it, and the step heard after it, or null.
-const heard = [
-  ['watching, a step forward', withSound(started()), session.forward, 1],
-  ['watching, to the end', withSound(started()), session.last, 25],
-  ['watching, back to the start', session.forward(withSound(started())), session.first, null],
-  ['watching, a step of play', session.play(withSound(started())), session.tick, 1],
-  ['the sound off', started(), session.forward, null],
-  ['judging, a step asked', session.answer(judging(withSound(started())), 'exchange'), session.next, null],
-  ['judging, a step answered', judging(withSound(started())), (state) => session.answer(state, 'leave'), 1],
-  ['judging, started again', session.answer(judging(withSound(started())), 'exchange'), session.startAgain, null],
-  ['judging to watching', session.answer(judging(withSound(started())), 'exchange'), (state) => session.chooseMode(state, 'watch'), null],
-  ['the other data set', withSound(started()), (state) => session.chooseWhich(state, 'names'), null],
+// Each row: data, and the pitches of the first step's first two tones, by the places of its pair.
+const ordered = [
+  ['equal numbers share a pitch', 'numbers', '3 1 3 2 1', [pitches[2], pitches[0]]],
+  ['equal names share a pitch', 'names', 'bo bo', [pitches[0], pitches[0]]],
+  ['a name that ends first is lower', 'names', 'valentina valentin', [pitches[1], pitches[0]]],
+  ['a byte past ASCII is higher', 'names', 'J\u00f6rg Jorg', [pitches[1], pitches[0]]],
+  ['a capital is lower', 'names', 'bob Bob', [pitches[1], pitches[0]]],
 ];
 
-for (const [name, state, transition, step] of heard) {
-  test(`heard after a transition: ${name}`, () => {
-    assert.equal(heardAfter(state, transition(state)), step);
+for (const [name, which, text, expected] of ordered) {
+  test(`a value's pitch is its place as the sort orders them: ${name}`, () => {
+    const texts = { ...shipped, [which]: text };
+    const tones = tonesOf(runOf(which, recordedFor(texts.numbers, texts.names)[which]), 1).slice(0, 2);
+    assert.ok(near(tones, expected), `${text}: ${tones.map((one) => one.frequency)}`);
   });
 }
