@@ -171,6 +171,7 @@ export default {
   'counter.stepOf': '{shown} من {all}',
 
   'key.compared': 'العنصران المتجاوران قيد المقارنة',
+  'key.moved': 'العنصران المتجاوران اللذان تبادلا مكانيهما',
   'key.settled': 'في مكانها النهائي',
   'key.asked': 'العنصران المتجاوران موضع السؤال',
   'key.deciding': 'البايت الذي يحسم عنده strncmp المقارنة',

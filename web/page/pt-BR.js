@@ -157,6 +157,7 @@ export default {
   'counter.stepOf': '{shown} de {all}',
 
   'key.compared': 'os dois vizinhos comparados',
+  'key.moved': 'os dois vizinhos trocados',
   'key.settled': 'já no lugar definitivo',
   'key.asked': 'os dois vizinhos da pergunta',
   'key.deciding': 'o byte em que o strncmp decide',

@@ -126,6 +126,7 @@ export default {
   'counter.stepOf': '{shown} / {all}',
 
   'key.compared': '正在比较的两个相邻元素',
+  'key.moved': '刚交换的两个相邻元素',
   'key.settled': '已在最终位置',
   'key.asked': '待判断的两个相邻元素',
   'key.deciding': 'strncmp 分出先后的字节',
