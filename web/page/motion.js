@@ -19,14 +19,15 @@ const translated = ({ x, y }) => `translate(${x}px, ${y}px)`;
 // An exchange, as the keyframes of one of its items, from the place it had before the exchange,
 // `from`, to the place it has after it, `to`, both from the place it is drawn in, `drawn`, whose
 // size it has: first still, in its old place with the pair's marks, then sliding on an arc, out
-// of the line by a quarter of its size across it, the one that goes towards the end of the list
+// of the line by a quarter of its size across it but no further than it goes along it (a name's
+// row, as wide as its ten slots, by about a slot), the one that goes towards the end of the list
 // over the other (up in the row of numbers, right in the table of names), as a bubble rises, so
 // that the two are seen to pass.
 function exchangeFrames(from, to, drawn) {
   const away = { x: to.x - from.x, y: to.y - from.y };
   const length = Math.hypot(away.x, away.y) || 1;
   const across = { x: away.y / length, y: -away.x / length };
-  const arc = 0.25 * (Math.abs(across.x) * drawn.width + Math.abs(across.y) * drawn.height);
+  const arc = Math.min(0.25 * (Math.abs(across.x) * drawn.width + Math.abs(across.y) * drawn.height), length);
   const zIndex = away.x + away.y > 0 ? 1 : 0;
   const middle = {
     x: (from.x + to.x) / 2 + across.x * arc - drawn.x,

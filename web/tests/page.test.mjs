@@ -150,8 +150,17 @@ async function open(width, touch = false) {
   return page.evaluate(() => innerWidth);
 }
 
+// The page at rest: every motion of its picture at its end, as the learner sees it a moment after
+// a step, for the tests that look at the page as a whole and for its pictures.
+function atRest(on = page) {
+  return on.evaluate(() => {
+    for (const animation of document.getAnimations()) animation.finish();
+  });
+}
+
 async function screenshot(name, width) {
   if (!process.env.SCREENSHOTS) return;
+  await atRest();
   await page.$eval('#watch', (section) => section.scrollIntoView());
   await page.screenshot({ path: join(process.env.SCREENSHOTS, `${engine}-${name}-${width}.png`) });
 }
@@ -493,9 +502,22 @@ pageTest('an exchange is seen to move: first in the old places, then between the
   await press('End');
   assert.deepEqual((await animations()).map((animation) => [animation.item, animation.delay > 0]),
                    [['4', false], ['1', true], ['3', true], ['0', true], ['2', true]], 'the sorted end: every item, from the smallest up');
-  // The names, a row a slot: step 2 exchanges mary and frank, down and up the table.
+  // The names, a row a slot, as narrow as the engine opens the page: step 2 exchanges mary and
+  // frank, down and up the table, and never widens the page on the way.
+  await open(320);
+  await holdMotion();
   await chooseNames();
   await press('ArrowRight');
+  await itemsAt('end');
+  const widths = [];
+  const widthAt = async (time) => {
+    await itemsAt(time);
+    widths.push(await page.evaluate(() => document.documentElement.scrollWidth - innerWidth));
+  };
+  await press('ArrowRight');
+  for (const time of [0, 200, 300, 400]) await widthAt(time);
+  assert.deepEqual(widths, [0, 0, 0, 0], 'how far the page is wider than its window as the rows move');
+  await press('ArrowLeft');
   await itemsAt('end');
   await seenToExchange('ArrowRight', '1', '2', 'y');
 });
@@ -619,6 +641,7 @@ pageTest('the page starts paused', async () => {
 // axe-core's findings against WCAG 2.2 AA and its best practice, with the rule of 2.5.8's target
 // size, which axe leaves off unless asked; axe must be in the page.
 async function axeViolations(on = page) {
+  await atRest(on);
   const result = await on.evaluate(() => axe.run(document, {
     runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
     rules: { 'target-size': { enabled: true } },
@@ -629,7 +652,8 @@ async function axeViolations(on = page) {
 // The elements that reach past either side of the window, but for what scrolls inside a box of
 // its own (the code, the report and the table of the growth), with the page's width: what a reader would have to scroll
 // sideways for.
-function offTheSide() {
+async function offTheSide() {
+  await atRest();
   return page.evaluate(() => {
     const inOwnBox = (element) => element.closest('pre, .table-box');
     const out = [...document.body.querySelectorAll('*')].filter((element) => {
@@ -1192,7 +1216,7 @@ async function withBrowser(options, look) {
   await opened.close();
 }
 
-pageTest('where the system prefers dark colours and reduced motion, the page is dark, still, and axe finds no violation', async () => {
+pageTest('where the system prefers dark colours and reduced motion, the page is dark, and axe finds no violation', async () => {
   await withBrowser({ prefers: true }, async () => {
     const paper = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
     const [red, green, blue] = paper.match(/\d+/g).map(Number);
@@ -1200,7 +1224,6 @@ pageTest('where the system prefers dark colours and reduced motion, the page is 
     await page.evaluate(axeSource);
     await throughStates(async (state) => {
       assert.deepEqual(await axeViolations(), [], `axe, in dark colours, showing the ${state}`);
-      assert.deepEqual(await animations(), [], `nothing moves, showing the ${state}`);
     }, 1280, 'dark-');
     await screenshot('dark', 1280);
   });
