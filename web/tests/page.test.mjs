@@ -512,7 +512,7 @@ pageTest('an exchange is seen to move: first in the old places, then between the
   const widths = [];
   const widthAt = async (time) => {
     await itemsAt(time);
-    widths.push(await page.evaluate(() => document.documentElement.scrollWidth - innerWidth));
+    widths.push(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth));
   };
   await press('ArrowRight');
   for (const time of [0, 200, 300, 400]) await widthAt(time);
