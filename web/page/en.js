@@ -149,6 +149,7 @@ export default {
   'counter.passesEnded': 'Passes ended',
 
   'key.compared': 'the two neighbours compared',
+  'key.moved': 'the two neighbours exchanged',
   'key.settled': 'in its place for good',
   'key.asked': 'the two neighbours asked about',
   'key.deciding': 'the byte at which strncmp decides',

@@ -161,6 +161,7 @@ export default {
   'counter.passesEnded': 'Pasadas terminadas',
 
   'key.compared': 'los dos vecinos comparados',
+  'key.moved': 'los dos vecinos intercambiados',
   'key.settled': 'ya en su lugar definitivo',
   'key.asked': 'los dos vecinos por los que se pregunta',
   'key.deciding': 'el byte en el que decide strncmp',

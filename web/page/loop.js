@@ -2,10 +2,11 @@
 // the learner gave, paints the state that comes of it, and performs its effects, as data, in
 // order, each from what the effect holds: the runner below is the one place where the page plays
 // a sound, writes its address, keeps time, loads a language that the learner asks for, writes to
-// the clipboard, moves the focus where a transition asks or scrolls the page. Two things happen
-// outside it: main.js loads the first language's words before the loop can start, to say the
-// page's still words while the C++ loads; and the painter, when the control with the focus is
-// hidden or drawn anew, gives the focus to its place in the new scene (paint.js, keepFocus).
+// the clipboard, moves the focus where a transition asks, scrolls the page or moves the picture's
+// items. Two things happen outside it: main.js loads the first language's words before the loop
+// can start, to say the page's still words while the C++ loads; and the painter, when the control
+// with the focus is hidden or drawn anew, gives the focus to its place in the new scene (paint.js,
+// keepFocus).
 import { loadedWords, loadWords } from './languages.js';
 import * as session from './session.js';
 import { sceneOf } from './scene.js';
@@ -44,6 +45,7 @@ export function startLoop({ window, state: first, painter, player }) {
       () => dispatch(session.linkOffered, 'selected', link),
     ),
     focus: ({ on, select }) => painter.focus(on, select),
+    motion: (motion) => painter.move(motion),
     reveal: ({ on }) => painter.reveal(on),
   };
 

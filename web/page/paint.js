@@ -4,6 +4,7 @@
 // where the focus is, and whether that element is still on the page and shown (keepFocus). `ids` is the one table from the names that a scene gives the parts of the
 // page to their HTML ids.
 import { measures } from './growth.js';
+import { move, placesIn } from './motion.js';
 import { controls } from './scene.js';
 import { dataSets } from './session.js';
 import { data } from './words.js';
@@ -127,6 +128,7 @@ function numbersDrawn(document, numbers) {
   const row = elementOf(document, 'div', 'numbers');
   for (const item of numbers) {
     const cell = elementOf(document, 'div', ['cell', ...marksOf(item)].join(' '));
+    cell.dataset.item = String(item.origin);
     const area = elementOf(document, 'span', 'bar-area');
     const bar = elementOf(document, 'span', item.bar.below ? 'bar below' : 'bar');
     bar.style.top = `${item.bar.top}%`;
@@ -151,6 +153,7 @@ function namesDrawn(document, names, slotWord) {
   const body = elementOf(document, 'tbody');
   for (const item of names) {
     const row = elementOf(document, 'tr', ['slot', ...marksOf(item)].join(' '));
+    row.dataset.item = String(item.origin);
     const label = elementOf(document, 'th', 'index', String(item.index));
     label.scope = 'row';
     row.append(label);
@@ -177,7 +180,7 @@ function pageOf(document) {
   }));
   const lines = code.textContent.replace(/\n$/, '').split('\n').map((text) => elementOf(document, 'span', 'line', text));
   code.replaceChildren(...lines);
-  return { document, byId, named: (name) => byId(ids[name]), lines, lineOf };
+  return { document, byId, named: (name) => byId(ids[name]), lines, lineOf, placesBefore: new Map() };
 }
 
 // A field takes the text of the scene where it is another than the one drawn before, so that the
@@ -257,7 +260,9 @@ function paintChoices(page, scene, painted) {
   byId('undo-offer-text').textContent = scene.undoOffer;
 }
 
-function paintStep(page, scene) {
+// The picture is drawn anew only when its scene changes, so that a paint of anything else leaves an
+// item's motion going; where each item stood is kept first, for the motion that may follow.
+function paintStep(page, scene, painted) {
   const { byId, document } = page;
   byId('sentence').textContent = scene.sentence;
   byId('sentence').dataset.verdict = scene.verdict;
@@ -266,9 +271,12 @@ function paintStep(page, scene) {
   for (const what of measures) byId(what).textContent = scene.counters[what];
   byId('step-count').textContent = scene.counters.step;
   const picture = byId('picture');
-  picture.replaceChildren(scene.picture.numbers ? numbersDrawn(document, scene.picture.numbers)
-                                                : namesDrawn(document, scene.picture.names, scene.picture.slot));
-  picture.setAttribute('aria-label', scene.picture.description);
+  if (JSON.stringify(scene.picture) !== JSON.stringify(painted?.picture)) {
+    page.placesBefore = placesIn(picture);
+    picture.replaceChildren(scene.picture.numbers ? numbersDrawn(document, scene.picture.numbers)
+                                                  : namesDrawn(document, scene.picture.names, scene.picture.slot));
+    picture.setAttribute('aria-label', scene.picture.description);
+  }
   const section = byId('watch');
   section.classList.toggle('names', scene.which === 'names');
   section.classList.toggle('judging', scene.mode === 'judge');
@@ -398,7 +406,9 @@ function keepFocus(page, scene, painted, focused) {
 
 // A painter for the page: paint(scene, words) shows the scene, the page's still words in `words`,
 // the words of the scene's language (languages.js); focus(on, select) moves the focus to the part
-// of the page that a scene names, with its text from select.from to select.to selected where given.
+// of the page that a scene names, with its text from select.from to select.to selected where given;
+// move(motion) plays a motion (motion.js) from where the picture's items stood before the last
+// paint that drew it anew.
 export function painterOf(document) {
   let page = null;
   let painted = null;
@@ -412,11 +422,14 @@ export function painterOf(document) {
       paintGrowth(page, scene, painted);
       paintWorksheet(page, scene);
       paintChoices(page, scene, painted);
-      paintStep(page, scene);
+      paintStep(page, scene, painted);
       paintResults(page, scene);
       paintRun(page, scene);
       keepFocus(page, scene, painted, focused);
       painted = scene;
+    },
+    move(motion) {
+      move(page.byId('picture'), page.placesBefore, motion);
     },
     focus(on, select) {
       const element = document.getElementById(ids[on]);

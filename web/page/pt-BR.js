@@ -161,6 +161,7 @@ export default {
   'counter.passesEnded': 'Passadas concluídas',
 
   'key.compared': 'os dois vizinhos comparados',
+  'key.moved': 'os dois vizinhos trocados',
   'key.settled': 'já no lugar definitivo',
   'key.asked': 'os dois vizinhos da pergunta',
   'key.deciding': 'o byte em que o strncmp decide',

@@ -43,7 +43,8 @@ function pictureOf(run, at, askedStep, words) {
     moved: compared?.exchanged === true && (index === pair || index === pair + 1),
     settled: index >= state.settledFrom,
   });
-  const items = state.list.map((value, index) => ({ ...marksOf(index), index }));
+  // Each item by its origin too (model.js), which the picture's motion follows from state to state.
+  const items = state.list.map((value, index) => ({ ...marksOf(index), index, origin: run.origins[at][index] }));
   let description = words.say(said(`picture.${run.which}`, {
     items: listOf(state.list.map((value, index) => itemSaid(run, at, index))),
   }));

@@ -23,6 +23,15 @@
 //   { effect: 'copy', link }        hand the link to the clipboard, then call linkOffered
 //   { effect: 'focus', on, select } move the focus to a part of the page (scene.js names them),
 //                                   selecting the text from select.from to select.to where given
+//   { effect: 'motion', move, items, direction, duration }
+//                                   move the items of the picture named by their origins (model.js)
+//                                   for `duration` ms, once the picture shows the state come to:
+//                                   move 'exchange', the two items that a step exchanged, seen first
+//                                   in their old places and then each sliding to the other's, and
+//                                   with direction 'backward' the same played backwards; 'passEnd',
+//                                   a short cue of the items that the end of a pass settled;
+//                                   'sorted', one of every item, from the smallest up (direction
+//                                   'forward' for both)
 //   { effect: 'reveal', on }        bring a part of the page into sight, if it is out of it
 //
 // Counting: a step's `number` runs from 1, as the learner counts the steps; a state's index `at`
@@ -33,7 +42,9 @@
 import { casesOfTexts, casesWith, casesWithChosen, whichOf, textsOf } from './cases.js';
 import { growthOf, measures, seedOf } from './growth.js';
 import { choicesOf, fragmentOf, linkOf, textsOfChoices } from './link.js';
-import { choicesFor, nextPassEnd, previousPassEnd, runOf, stepAfter, stepCount, truthOf } from './model.js';
+import {
+  choicesFor, nextPassEnd, previousPassEnd, runOf, stepAfter, stepCount, stepNumbered, truthOf,
+} from './model.js';
 import { tonesOf } from './sound.js';
 import { seen } from './words.js';
 
@@ -118,8 +129,12 @@ export function atShown(state) {
 // The effects that follow from a state itself: the timer that its playing asks for, the address
 // of its choices (none while a field's data are refused: the address keeps the choices before
 // them, as the page does), the sound of the step at `number`, where the sound is on.
+function intervalOf(state) {
+  return 1000 / state.speed;
+}
+
 function timerOf(state) {
-  return { effect: 'timer', interval: state.watching.playing ? 1000 / state.speed : null };
+  return { effect: 'timer', interval: state.watching.playing ? intervalOf(state) : null };
 }
 
 function addressOf(state) {
@@ -129,6 +144,41 @@ function addressOf(state) {
 function soundOf(state, number) {
   if (!state.sound.on || number === 0) return null;
   return { effect: 'sound', number, tones: tonesOf(runShown(state), number), volume: state.sound.volume };
+}
+
+// How long a step's motion takes: while the sort plays, three quarters of a step's interval, so
+// that it ends before the next step; stepping by hand, or judging, a fixed short time.
+export const motionByHand = 500;
+
+function motionTime(state) {
+  return state.watching.playing ? 0.75 * intervalOf(state) : motionByHand;
+}
+
+// What moves when the picture of `run` goes from state `from` to state `to`, in `state`: one step
+// on, the step's own motion, an exchange or a pass's end; back by one step, an exchange played
+// backwards; on to the end of a pass by more steps, its cue; any other jump, nothing. The sorted
+// end is the last pass's end: every item has its cue, from the smallest up.
+function motionOf(state, run, from, to) {
+  const moved = (move, items, direction = 'forward') =>
+    ({ effect: 'motion', move, items, direction, duration: motionTime(state) });
+  const exchange = (number) => {
+    const step = stepNumbered(run, number);
+    if (step.kind !== 'comparison' || !step.exchanged) return null;
+    return run.origins[number - 1].slice(step.left, step.left + 2);
+  };
+  if (to === from - 1) {
+    const items = exchange(from);
+    return items && moved('exchange', items, 'backward');
+  }
+  if (to <= from) return null;
+  if (stepNumbered(run, to).kind === 'passEnd') {
+    if (to === stepCount(run)) return moved('sorted', run.origins[to]);
+    const { settledFrom } = run.states[to];
+    const items = run.origins[to].slice(settledFrom, run.states[to - 1].settledFrom);
+    return items.length > 0 ? moved('passEnd', items) : null;
+  }
+  const items = to === from + 1 ? exchange(to) : null;
+  return items && moved('exchange', items);
 }
 
 // What the learner does ends the offer to undo what dropped answers, so that a later stray key
@@ -330,12 +380,13 @@ export function chooseMode(state, mode) {
   return outcome(chosen, timerOf(chosen), addressOf(chosen));
 }
 
-// Shows state `at`, while watching; the step come to sounds.
+// Shows state `at`, while watching; the step come to sounds, and moves as motionOf says.
 export function showState(state, at) {
   if (state.mode !== 'watch') return unchanged(state);
   const clamped = Math.max(0, Math.min(at, stepCount(runShown(state))));
   if (clamped === state.watching.at) return unchanged(state);
-  return outcome(byLearner({ ...state, watching: { ...state.watching, at: clamped } }), soundOf(state, clamped));
+  return outcome(byLearner({ ...state, watching: { ...state.watching, at: clamped } }), soundOf(state, clamped),
+                 motionOf(state, runShown(state), state.watching.at, clamped));
 }
 
 export const first = (state) => showState(state, 0);
@@ -368,7 +419,8 @@ export function tick(state) {
   const end = stepCount(runShown(state));
   const at = Math.min(state.watching.at + 1, end);
   const ticked = { ...state, watching: { at, playing: at < end } };
-  return outcome(ticked, soundOf(ticked, at), at === end ? timerOf(ticked) : null);
+  return outcome(ticked, soundOf(ticked, at), motionOf(state, runShown(state), state.watching.at, at),
+                 at === end ? timerOf(ticked) : null);
 }
 
 export function setSpeed(state, speed) {
@@ -407,7 +459,8 @@ function withJudging(state, judging) {
   return { ...state, judging: { ...state.judging, [state.which]: judging } };
 }
 
-// The learner's answer about the step asked, one of choicesFor(step); the step answered sounds.
+// The learner's answer about the step asked, one of choicesFor(step); the step answered sounds and
+// moves, as its consequence: nothing of it moves before.
 // Each step is answered once: an answer that comes when no step is asked, or that does not fit
 // the step, changes nothing.
 export function answer(state, choice) {
@@ -420,7 +473,7 @@ export function answer(state, choice) {
   const judged = withJudging(byLearner(state), {
     ...judging, at: step.number, asking: false, answers: [...judging.answers, answered],
   });
-  return outcome(judged, soundOf(judged, step.number));
+  return outcome(judged, soundOf(judged, step.number), motionOf(judged, run, judging.at, step.number));
 }
 
 // Asks about the step after the one last shown.

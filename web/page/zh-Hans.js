@@ -129,6 +129,7 @@ export default {
   'counter.passesEnded': '已结束的趟数',
 
   'key.compared': '正在比较的两个相邻元素',
+  'key.moved': '刚交换的两个相邻元素',
   'key.settled': '已在最终位置',
   'key.asked': '待判断的两个相邻元素',
   'key.deciding': 'strncmp 分出先后的字节',

@@ -159,8 +159,17 @@ async function open(width, touch = false) {
   return page.evaluate(() => innerWidth);
 }
 
+// The page at rest: every motion of its picture at its end, as the learner sees it a moment after
+// a step, for the tests that look at the page as a whole and for its pictures.
+function atRest(on = page) {
+  return on.evaluate(() => {
+    for (const animation of document.getAnimations()) animation.finish();
+  });
+}
+
 async function screenshot(name, width) {
   if (!process.env.SCREENSHOTS) return;
+  await atRest();
   await page.$eval('#watch', (section) => section.scrollIntoView());
   await page.screenshot({ path: join(process.env.SCREENSHOTS, `${engine}-${name}-${width}.png`) });
 }
@@ -386,13 +395,13 @@ function judgedKeys(wrongAt) {
 const drawings = [
   { name: 'watching the third step, an exchange', keys: ['ArrowRight', 'ArrowRight', 'ArrowRight'],
     shows: { compared: [2, 3], moved: [2, 3], asked: [], settled: [], tags: [], lit: ['exchange(left);'],
-             buttons: watchButtons, report: true, reportWaits: false, legend: 2 } },
+             buttons: watchButtons, report: true, reportWaits: false, legend: 3 } },
   { name: 'watching the end of the first pass', keys: ['PageDown'],
     shows: { compared: [], moved: [], settled: [4], lit: ['watch.pass_ended(exchanges);'], report: true } },
   { name: 'judging, asked about the third step', keys: ['judge', 'e', 'n', 'l', 'n'],
     shows: { compared: [], moved: [], asked: [2, 3], lit: ['const bool must_exchange = out_of_order(left);'],
              buttons: ['answer-exchange', 'answer-leave', 'judge-again'], report: false, reportWaits: true,
-             legend: 3 } },
+             legend: 4 } },
   { name: 'judging, the third step answered', keys: ['judge', 'e', 'n', 'l', 'n', 'e'],
     shows: { compared: [2, 3], moved: [2, 3], asked: [], lit: ['exchange(left);'],
              buttons: ['next-step', 'judge-again'], report: false, reportWaits: true } },
@@ -402,7 +411,7 @@ const drawings = [
   { name: 'judging started again', keys: ['judge', 'e', 'n', 'Home'],
     shows: { asked: [0, 1], buttons: ['answer-exchange', 'answer-leave', 'judge-again', 'undo-button'] } },
   { name: 'every step judged, the results in focus', keys: ['judge', 'tab:#answer-exchange', ...judgedKeys([])],
-    shows: { summary: true, focus: 'summary-heading', buttons: ['judge-again'], legend: 3 } },
+    shows: { summary: true, focus: 'summary-heading', buttons: ['judge-again'], legend: 4 } },
   { name: 'a step judged wrongly, opened from the results',
     keys: ['judge', ...judgedKeys([1]), 'tab:#summary-wrong button', 'Enter'],
     shows: { openedStep: 'Step 1: pass 1, positions 0 and 1', focus: 'Step 1: pass 1, positions 0 and 1',
@@ -446,6 +455,135 @@ pageTest('stepping back gives the very state before, by step and by pass', async
   await press('End');
   await press('Home');
   assert.match((await shown()).sentence, /^The numbers before the sort\./);
+});
+
+// The page's animations held where they start, as each is made: the tests then read the picture
+// at the moment of the motion they choose, however slowly their driver reads.
+function holdMotion() {
+  return page.evaluate(() => {
+    const { animate } = Element.prototype;
+    Element.prototype.animate = function held(...given) {
+      const animation = animate.apply(this, given);
+      animation.pause();
+      return animation;
+    };
+  });
+}
+
+// The animations of the page, each with the item it moves (its origin), its keyframes and timing.
+function animations() {
+  return page.evaluate(() => document.getAnimations().map((animation) => {
+    const { target } = animation.effect;
+    const { duration, delay, direction } = animation.effect.getTiming();
+    return {
+      item: target.dataset.item ?? target.id, duration, delay, direction,
+      keyframes: animation.effect.getKeyframes().map(({ offset, transform }) => ({ offset, transform })),
+    };
+  }));
+}
+
+// Where each item of the picture stands, by its origin, from the picture's corner, with the page's
+// animations at `time` ms, or, with 'end', finished.
+function itemsAt(time) {
+  return page.evaluate((when) => {
+    for (const animation of document.getAnimations()) {
+      if (when === 'end') animation.finish();
+      else animation.currentTime = when;
+    }
+    const frame = document.getElementById('picture').getBoundingClientRect();
+    return Object.fromEntries([...document.querySelectorAll('#picture [data-item]')].map((item) => {
+      const box = item.getBoundingClientRect();
+      return [item.dataset.item, { x: box.left - frame.left, y: box.top - frame.top }];
+    }));
+  }, time);
+}
+
+// Within the pixels by which the marks' thicker borders shift the rows of the names' table.
+const near = (a, b) => Math.abs(a.x - b.x) < 3 && Math.abs(a.y - b.y) < 3;
+const between = (place, one, other, axis) =>
+  Math.min(one[axis], other[axis]) + 1 < place[axis] && place[axis] < Math.max(one[axis], other[axis]) - 1;
+
+// Steps with `key` to an exchange of items `first` and `second` (origins), or back over one, and
+// holds the motion to what the learner sees: the two in the places they stood in (played forward,
+// a while still there, the pair marked), then between them, then in each other's place, each other
+// item where it stood; gives the motion's time and direction.
+async function seenToExchange(key, first, second, axis) {
+  const stood = await itemsAt('end');
+  await press(key);
+  const moving = await animations();
+  assert.deepEqual(moving.map((animation) => animation.item).sort(), [first, second].sort(),
+                   `${key}: the animations move the exchanged pair alone`);
+  const [{ duration, direction }] = moving;
+  const start = await itemsAt(0);
+  for (const item of [first, second]) assert.ok(near(start[item], stood[item]), `${key}: item ${item} starts where it stood`);
+  if (direction === 'normal') {
+    const held = await itemsAt(duration * 0.3);
+    for (const item of [first, second]) assert.ok(near(held[item], stood[item]), `${key}: the comparison shown in the old places first`);
+  }
+  const middle = await itemsAt(duration * 0.5);
+  for (const item of [first, second]) {
+    assert.ok(between(middle[item], stood[first], stood[second], axis),
+              `${key}: mid-way, item ${item} at ${JSON.stringify(middle[item])}, not between ${JSON.stringify(stood[first])} and ${JSON.stringify(stood[second])}`);
+  }
+  const end = await itemsAt('end');
+  assert.ok(near(end[first], stood[second]) && near(end[second], stood[first]), `${key}: at the end, the two in each other's place: ${JSON.stringify({ end, stood })}`);
+  for (const item of Object.keys(end).filter((other) => ![first, second].includes(other))) {
+    assert.ok(near(end[item], stood[item]), `${key}: item ${item} stays where it was`);
+  }
+  return { duration, directions: moving.map((animation) => animation.direction) };
+}
+
+pageTest('an exchange is seen to move: first in the old places, then between them, then each in the other\'s; backwards when stepped back; the ends of a pass and of the sort have a cue of their own', async () => {
+  await tabTo('#first');
+  await holdMotion();
+  // 7 3 9 4 2: step 1 exchanges the 7 and the 3, the items that started at 0 and 1.
+  const forward = await seenToExchange('ArrowRight', '0', '1', 'x');
+  assert.ok(forward.duration > 0 && forward.duration < 1000, `a step by hand moves for ${forward.duration} ms`);
+  assert.deepEqual(forward.directions, ['normal', 'normal']);
+  assert.deepEqual((await seenToExchange('ArrowLeft', '0', '1', 'x')).directions, ['reverse', 'reverse'], 'stepped back, played backwards');
+  await press('ArrowRight', 2);
+  await seenToExchange('ArrowRight', '2', '3', 'x');
+  await press('ArrowRight');
+  await itemsAt('end');
+  await press('ArrowRight');
+  assert.deepEqual((await animations()).map((animation) => animation.item), ['2'], 'the end of pass 1: the 9 that it settles, alone');
+  await press('End');
+  assert.deepEqual((await animations()).map((animation) => [animation.item, animation.delay > 0]),
+                   [['4', false], ['1', true], ['3', true], ['0', true], ['2', true]], 'the sorted end: every item, from the smallest up');
+  // The names, a row a slot, as narrow as the engine opens the page: step 2 exchanges mary and
+  // frank, down and up the table, and never widens the page on the way.
+  await open(320);
+  await holdMotion();
+  await chooseNames();
+  await press('ArrowRight');
+  await itemsAt('end');
+  const widths = [];
+  const widthAt = async (time) => {
+    await itemsAt(time);
+    widths.push(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth));
+  };
+  await press('ArrowRight');
+  for (const time of [0, 200, 300, 400]) await widthAt(time);
+  assert.deepEqual(widths, [0, 0, 0, 0], 'how far the page is wider than its window as the rows move');
+  await press('ArrowLeft');
+  await itemsAt('end');
+  await seenToExchange('ArrowRight', '1', '2', 'y');
+});
+
+pageTest('where the system prefers reduced motion, nothing moves: an exchange is in its new places at once', async () => {
+  await withBrowser({ prefers: true }, async () => {
+    await tabTo('#first');
+    await holdMotion();
+    const stood = await itemsAt(0);
+    for (const key of ['ArrowRight', 'ArrowLeft', 'ArrowRight', 'PageDown', 'End']) {
+      await press(key);
+      assert.deepEqual(await animations(), [], `${key}: something moves`);
+    }
+    await press('Home');
+    await press('ArrowRight');
+    const now = await itemsAt(0);
+    assert.ok(near(now['0'], stood['1']) && near(now['1'], stood['0']), 'the 7 and the 3 in each other\'s place at once');
+  });
 });
 
 pageTest('a list of the learner\'s own is sorted, and the report is the program\'s for it', async () => {
@@ -551,6 +689,7 @@ pageTest('the page starts paused', async () => {
 // axe-core's findings against WCAG 2.2 AA and its best practice, with the rule of 2.5.8's target
 // size, which axe leaves off unless asked; axe must be in the page.
 async function axeViolations(on = page) {
+  await atRest(on);
   const result = await on.evaluate(() => axe.run(document, {
     runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
     rules: { 'target-size': { enabled: true } },
@@ -561,7 +700,8 @@ async function axeViolations(on = page) {
 // The elements that reach past either side of the window, but for what scrolls inside a box of
 // its own (the code, the report and the table of the growth), with the page's width: what a reader would have to scroll
 // sideways for.
-function offTheSide() {
+async function offTheSide() {
+  await atRest();
   return page.evaluate(() => {
     const inOwnBox = (element) => element.closest('pre, .table-box');
     const out = [...document.body.querySelectorAll('*')].filter((element) => {
@@ -668,8 +808,9 @@ async function everythingSaid(where) {
   return names.join('\n').replace(/[\u2068\u2069]/g, '');
 }
 
-// The page as drawn, all of it: its elements with every attribute and class, its text, and the
-// accessibility tree where the engine gives it.
+// The page as drawn, all of it: its elements with every attribute and class, its text, what moves
+// on it and where the items of its picture stand (with holdMotion, at the start of each motion),
+// and the accessibility tree where the engine gives it.
 async function everythingDrawn() {
   const dom = await page.evaluate(() => {
     const body = document.body.cloneNode(true);
@@ -682,7 +823,7 @@ async function everythingDrawn() {
     return { ...rest, children: (children ?? []).map(withoutIds) };
   };
   const tree = cannot.accessibilityTree ? null : withoutIds(await page.accessibility.snapshot({ interestingOnly: false }));
-  return { dom, tree };
+  return { dom, motion: await animations(), items: await itemsAt(0), tree };
 }
 
 // Opens the page as the program's numbers or names would be, but with the C++'s answer for them
@@ -706,11 +847,12 @@ async function openAltered(which, from) {
 }
 
 for (const which of ['numbers', 'names']) {
-  pageTest(`judging the program's ${which}, the page drawn while a step is asked is the same whatever that step and the later ones do`, ['scriptBeforePage'], async (t) => {
+  pageTest(`judging the program's ${which}, the page drawn while a step is asked, and what moves on it, is the same whatever that step and the later ones do`, ['scriptBeforePage'], async (t) => {
     if (cannot.accessibilityTree) t.diagnostic(`the elements only: ${cannot.accessibilityTree}`);
     if (which === 'names') await chooseNames();
     const data = await page.$eval(`#${which}`, (field) => field.value);
     const keys = rightKeys(which, data);
+    await holdMotion();
     await judgeByKeyboard();
     const real = [];
     await judgeSteps(keys, { check: async () => real.push(await everythingDrawn()) });
@@ -719,6 +861,7 @@ for (const which of ['numbers', 'names']) {
       page = await newPage();
       await openAltered(which, from);
       if (which === 'names') await chooseNames();
+      await holdMotion();
       await judgeByKeyboard();
       await judgeSteps(keys.slice(0, from - 1));
       if (from > 1) await press('n');
@@ -1150,13 +1293,11 @@ async function withBrowser(options, look) {
   await opened.close();
 }
 
-pageTest('where the system prefers dark colours and reduced motion, the page is dark, still, and axe finds no violation', async () => {
+pageTest('where the system prefers dark colours and reduced motion, the page is dark, and axe finds no violation', async () => {
   await withBrowser({ prefers: true }, async () => {
     const paper = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
     const [red, green, blue] = paper.match(/\d+/g).map(Number);
     assert.ok(red + green + blue < 3 * 64, `the page's background is ${paper}`);
-    const motion = await page.$eval('#picture .cell', (cell) => getComputedStyle(cell).transitionDuration);
-    assert.equal(motion, '0s', 'the cells move without a transition');
     await page.evaluate(axeSource);
     await throughStates(async (state) => {
       assert.deepEqual(await axeViolations(), [], `axe, in dark colours, showing the ${state}`);

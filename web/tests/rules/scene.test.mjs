@@ -4,6 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { nameOf, stepAfter, stepNumbered, truthOf } from '../../page/model.js';
 import { sceneOf } from '../../page/scene.js';
+import * as transitions from '../../page/session.js';
 import {
   alteredFrom, bubbleSort, recordedFor, dataSetsOfCases, english, inEnglish, shipped as program, seen,
 } from './runs.mjs';
@@ -49,6 +50,44 @@ for (const dataSet of dataSetsOfCases) {
       const real = scene(askedAt(judging(recorded), number, wrongAt));
       const altered = scene(askedAt(judging(alteredFrom(recorded, which, number)), number, wrongAt));
       assert.deepEqual(altered, real, `asked about step ${number}, the drawing depends on its outcome`);
+    }
+  });
+}
+
+// Every effect that the page is asked to perform, from the start of judging with the sound on, up
+// to the question about step `number`: what it plays, moves and writes on the way there. A sound
+// is taken without its tones: their pitches are the places of the step's values among the data's
+// values sorted, which the run's last state holds, and which the data decide before any step; an
+// altered run's last state holds other values, so its pitches differ without telling anything of
+// the step asked.
+function effectsUpTo(state, number, wrongAt) {
+  const effects = [];
+  const take = ({ state: next, effects: given }) => {
+    effects.push(...given.map(({ tones, ...effect }) => effect));
+    return next;
+  };
+  let now = take(transitions.toggleSound(state));
+  while (session.judgingShown(now).at + 1 < number || !session.judgingShown(now).asking) {
+    if (!session.judgingShown(now).asking) {
+      now = take(transitions.next(now));
+    } else {
+      const step = stepAfter(session.runShown(now), session.judgingShown(now).at);
+      now = take(transitions.answer(now, wrongAt.includes(step.number) ? other[truthOf(step)] : truthOf(step)));
+    }
+  }
+  return effects;
+}
+
+for (const dataSet of dataSetsOfCases) {
+  test(`judging ${dataSet.name}, nothing sounds or moves before a step is answered: the effects up to its question are the same whatever it does`, () => {
+    const { texts, which, cases } = dataSet;
+    const recorded = recordedFor(texts.numbers, texts.names);
+    const judging = (given) => session.chooseWhich(session.chooseMode(startedWith(given, texts, cases), 'judge'), which);
+    for (let number = 1; number <= recorded[which].steps.length; ++number) {
+      const wrongAt = [1, number - 1];
+      const real = effectsUpTo(judging(recorded), number, wrongAt);
+      assert.deepEqual(effectsUpTo(judging(alteredFrom(recorded, which, number)), number, wrongAt), real,
+                       `asked about step ${number}, what the page plays or moves depends on its outcome`);
     }
   });
 }
