@@ -117,14 +117,18 @@ function marksOf(item) {
   return ['asked', 'compared', 'moved', 'settled'].filter((mark) => item[mark]);
 }
 
+// A share in hundredths of a percent, which every engine writes back into the style attribute as
+// given: the picture in the page's HTML (web/first_picture.mjs) is then the one drawn here.
+const percentOf = (share) => `${Math.round(share * 100) / 100}%`;
+
 function numbersDrawn(document, numbers) {
   const row = elementOf(document, 'div', 'numbers');
   for (const item of numbers) {
     const cell = elementOf(document, 'div', ['cell', ...marksOf(item)].join(' '));
     const area = elementOf(document, 'span', 'bar-area');
     const bar = elementOf(document, 'span', item.bar.below ? 'bar below' : 'bar');
-    bar.style.top = `${item.bar.top}%`;
-    bar.style.height = `${item.bar.height}%`;
+    bar.style.top = percentOf(item.bar.top);
+    bar.style.height = percentOf(item.bar.height);
     area.append(bar);
     cell.append(area, elementOf(document, 'span', 'value', item.value));
     if (item.tag) cell.append(elementOf(document, 'span', 'tag', item.tag));
@@ -157,6 +161,23 @@ function namesDrawn(document, names, slotWord) {
   table.append(elementOf(document, 'thead'), body);
   table.tHead.append(head);
   return table;
+}
+
+// The picture of a scene (scene.js's picture): the numbers' cells, or the names' table. The
+// page's build draws the first step's with it too, into the HTML (web/first_picture.mjs).
+export function pictureDrawn(document, picture) {
+  return picture.numbers ? numbersDrawn(document, picture.numbers)
+                         : namesDrawn(document, picture.names, picture.slot);
+}
+
+// Whether the picture on the page is the one drawn, so that it is drawn anew only where it changed
+// and the first step's, which the page's HTML holds, stays the one that the browser painted first.
+// A text marked for the Element Timing API (elementtiming), as a measure of the page marks the
+// picture's (bench/first_step.mjs), is compared without its mark.
+function drawnAlready(picture, drawn) {
+  const shown = picture.firstElementChild?.cloneNode(true) ?? null;
+  for (const marked of shown?.querySelectorAll('[elementtiming]') ?? []) marked.removeAttribute('elementtiming');
+  return drawn.isEqualNode(shown);
 }
 
 // The parts of the page that paint() draws into: the document, each element by its id, and the
@@ -258,8 +279,8 @@ function paintStep(page, scene) {
   for (const what of measures) byId(what).textContent = scene.counters[what];
   byId('step-count').textContent = scene.counters.step;
   const picture = byId('picture');
-  picture.replaceChildren(scene.picture.numbers ? numbersDrawn(document, scene.picture.numbers)
-                                                : namesDrawn(document, scene.picture.names, scene.picture.slot));
+  const drawn = pictureDrawn(document, scene.picture);
+  if (!drawnAlready(picture, drawn)) picture.replaceChildren(drawn);
   picture.setAttribute('aria-label', scene.picture.description);
   const section = byId('watch');
   section.classList.toggle('names', scene.which === 'names');
