@@ -10,33 +10,41 @@ import { playerOf } from './player.js';
 
 // The learner's language, the first of their browser's that the page has; its words stand on the
 // page while the C++ starts.
-const language = languageFor(navigator.languages);
-const words = loadWords(document, language).then((said) => {
-  sayStill(document, said, languageTagged(language).direction);
-  return said;
-});
-
-Promise.all([loadWatch(), words]).then(([cpp]) => {
-  startPage({
-    window,
-    record: (texts) => JSON.parse(cpp.watch(texts.numbers, texts.names)),
-    measure: (seed) => JSON.parse(cpp.growth(seed)),
-    // The program's own data, as the page's build took them from app/main.cpp (web/assemble.cmake).
-    program: JSON.parse(document.getElementById('program').textContent),
-    language,
-    painter: painterOf(document),
-    player: playerOf(window),
-  });
-  performance.mark('first-step-drawn');
-}).catch((error) => {
-  // A page whose C++ cannot be loaded says so, rather than standing silent.
-  console.error(error);
-  words.catch(() => loadWords(document, 'en').then((said) => {
-    sayStill(document, said, 'ltr');
+function start() {
+  const language = languageFor(navigator.languages);
+  const words = loadWords(document, language).then((said) => {
+    sayStill(document, said, languageTagged(language).direction);
     return said;
-  })).then((said) => {
-    const notice = document.getElementById('load-error');
-    notice.textContent = said.say('page.loadError', { error: String(error) });
-    notice.hidden = false;
   });
-});
+
+  Promise.all([loadWatch(), words]).then(([cpp]) => {
+    startPage({
+      window,
+      record: (texts) => JSON.parse(cpp.watch(texts.numbers, texts.names)),
+      measure: (seed) => JSON.parse(cpp.growth(seed)),
+      // The program's own data, as the page's build took them from app/main.cpp (web/assemble.cmake).
+      program: JSON.parse(document.getElementById('program').textContent),
+      language,
+      painter: painterOf(document),
+      player: playerOf(window),
+    });
+    performance.mark('first-step-drawn');
+  }).catch((error) => {
+    // A page whose C++ cannot be loaded says so, rather than standing silent.
+    console.error(error);
+    words.catch(() => loadWords(document, 'en').then((said) => {
+      sayStill(document, said, 'ltr');
+      return said;
+    })).then((said) => {
+      const notice = document.getElementById('load-error');
+      notice.textContent = said.say('page.loadError', { error: String(error) });
+      notice.hidden = false;
+    });
+  });
+}
+
+// The page's HTML holds the first step's picture, drawn by its build (web/first_picture.mjs): the
+// browser paints it first, and the C++ and the words follow. A frame's callback runs just before
+// that paint, and a task it posts after it; a page opened out of sight starts at once.
+if (document.visibilityState === 'hidden') start();
+else requestAnimationFrame(() => setTimeout(start));
