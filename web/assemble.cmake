@@ -71,9 +71,9 @@ endforeach()
 set(program "{\"numbers\":\"${numbers}\",\"names\":\"${names}\"}")
 
 # The first step's picture, drawn by the page's own scene and painter in node from the module's
-# run of the program's data (first_picture.mjs): the browser paints it while the script that draws
-# it again, and then the words, is still to run.
-execute_process(COMMAND ${node} ${source}/web/first_picture.mjs ${module} ${wasm} ${program}
+# run of the program's data (first_picture.mjs): the browser paints it before the page's script
+# starts (main.js), which keeps it and brings the words.
+execute_process(COMMAND ${node} ${source}/web/first_picture.mjs ${module} ${wasm} "${program}"
                 OUTPUT_VARIABLE picture COMMAND_ERROR_IS_FATAL ANY)
 
 foreach(part IN ITEMS module_script script style)

@@ -5,10 +5,10 @@
 // in every language: drawn in each of the page's languages, it must come out the same, or the
 // build stops, since words in it would be in English before the learner's language arrived.
 //
-//   node web/first_picture.mjs MODULE.js MODULE.wasm PROGRAM.json
+//   node web/first_picture.mjs MODULE.js MODULE.wasm PROGRAM
 //
 // MODULE.js and MODULE.wasm are emscripten's JavaScript and WebAssembly for the page (web/watch/),
-// PROGRAM.json the text of the page's data block #program.
+// PROGRAM the JSON of the page's data block #program, which the page's script starts from.
 import { readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import { runInNewContext } from 'node:vm';
