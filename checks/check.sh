@@ -79,7 +79,7 @@ check_Formatting() {
 
 check_ShellScripts() {
   needs shellcheck
-  sources '*.sh' .ci/run packaging/debian/tests/report | xargs -r shellcheck
+  sources '*.sh' .ci/run packaging/debian/tests/report packaging/debian/tests/page | xargs -r shellcheck
 }
 
 # The page's scripts, their tests and the benchmark that opens the page, with the pinned ESLint
@@ -87,7 +87,7 @@ check_ShellScripts() {
 check_Eslint() {
   needs node:nodejs
   needs_npm eslint
-  web/node_modules/.bin/eslint --config web/eslint.config.js --max-warnings 0 web bench
+  web/node_modules/.bin/eslint --config web/eslint.config.js --max-warnings 0 web bench packaging
 }
 
 # The page as built is valid HTML to the W3C's Nu Html Checker, which runs on Debian's Java.
@@ -191,6 +191,18 @@ check_PackageLists() {
   if ! diff <(echo "$tests_only") <(awk '/<!nocheck>/ { print $1 }' <<<"$depends" | sort -u); then
     echo "debian/control's Build-Depends for the tests alone, <!nocheck> (>), are not what the dev"
     echo "row adds to the release row (<)"
+    failures=$((failures + 1))
+  fi
+  # Build-Depends-Indep, what the page's package alone needs, each named by the row of the check
+  # build, which builds the recipe, or by the dev row.
+  local indep unnamed
+  indep=$(awk '/^[^ ]/ { field = $1 }
+      field == "Build-Depends-Indep:" { sub(/^Build-Depends-Indep:/, ""); print }' \
+    packaging/debian/control | tr ',' '\n' | awk 'NF > 0 { print $1 }' | sort -u)
+  unnamed=$(comm -23 <(echo "$indep") <(preset_packages check dev))
+  if [[ -z $indep || -n $unnamed ]]; then
+    echo "debian/control's Build-Depends-Indep name packages that neither the check row nor the dev"
+    echo "row names: ${unnamed:-none, but there are none at all}"
     failures=$((failures + 1))
   fi
   ((failures == 0))
@@ -340,10 +352,13 @@ debian_source() {
 
 # The release tarball built as Debian builds it, with its own tools and flags and the network
 # off, the tests run in its check step: every flag of dpkg-buildflags reaches the compiler, and
-# lintian finds nothing in the source package, its tests included, or the binary one. Where
-# BUBBLE_DEMO_KEEP_DEBIAN_BUILD names a folder, the tree and the packages are left there.
+# lintian finds nothing in the source package, its tests included, or the binary ones, the
+# program's and the page's, which is built with Debian's esbuild; the page's desktop entry and
+# metainfo as its package holds them are valid. Where BUBBLE_DEMO_KEEP_DEBIAN_BUILD names a
+# folder, the tree and the packages are left there.
 check_DebianRecipe() {
-  needs dpkg-buildpackage:dpkg-dev dh:debhelper blhc lintian
+  needs dpkg-buildpackage:dpkg-dev dh:debhelper blhc lintian \
+    desktop-file-validate:desktop-file-utils appstreamcli:appstream
   needs_offline
   local tree
   tree=$(debian_source)
@@ -354,17 +369,36 @@ check_DebianRecipe() {
   passed_every_test "$work/build.log"
   blhc --debian --all "$work/build.log"
   lintian -I --pedantic --fail-on error,warning,info,pedantic "$work"/debian/bubble-demo_*.changes
+  dpkg-deb -x "$work"/debian/bubble-demo-page_*_all.deb "$work/page"
+  packaging/desktop/validate.sh "$work/page"
   if [[ -n ${BUBBLE_DEMO_KEEP_DEBIAN_BUILD:-} ]]; then
     mkdir -p "$BUBBLE_DEMO_KEEP_DEBIAN_BUILD"
     cp -a "$work/debian/." "$BUBBLE_DEMO_KEEP_DEBIAN_BUILD"
   fi
 }
 
+# The Debian recipe's packages, the program's and the page's, are the same bytes when reprotest
+# builds them again from another path, at another time and under umask 002. The tests are left
+# out (nocheck): DebianRecipe runs them, and reprotest's builds run them on one CPU.
+check_DebianRecipeIsReproducible() {
+  needs reprotest faketime dpkg-buildpackage:dpkg-dev dh:debhelper
+  local tree
+  tree=$(debian_source)
+  (cd "$tree" && dpkg-checkbuilddeps) ||
+    { echo "SKIPPED: the recipe's Build-Depends are not installed (dpkg-checkbuilddeps)"; exit 77; }
+  (cd "${tree%/*}" && DEB_BUILD_OPTIONS=nocheck reprotest --min-cpus="$(nproc)" \
+    --vary=-all,+build_path,+time,+umask --store-dir="$work/reprotest" "${tree##*/}") \
+    >"$work/reprotest.log" 2>&1 || { tail -n 50 "$work/reprotest.log"; return 1; }
+  grep -E '^(No differences|[0-9a-f]{64} )' "$work/reprotest.log"
+}
+
 # The release tarball built as an RPM system builds it, the network off and the tests run in its
-# check step. Debian's rpm has none of Fedora's macros that strip a program into a debuginfo
-# package, so rpmlint's one warning on Debian is that the program is not stripped.
+# check step: with the page, as a build root with emscripten builds it, and without it
+# (--without page), which leaves out the page's package and nothing else. Debian's rpm has none of
+# Fedora's macros that strip a program into a debuginfo package, so rpmlint's one warning on Debian
+# is that the program is not stripped.
 check_RpmRecipe() {
-  needs rpmbuild:rpm rpmlint strace
+  needs rpmbuild:rpm rpmlint strace emcc:emscripten esbuild node:nodejs
   needs_offline
   local tarball
   tarball=$(release_tarball "$work/rpm/SOURCES")
@@ -373,11 +407,23 @@ check_RpmRecipe() {
   tar -xzf "$tarball" -C "$tree"
   local recipe
   recipe=$(echo "$tree"/bubble-demo-*/packaging/bubble-demo.spec)
-  unshare -rn rpmbuild -ba --nodeps --define "_topdir $work/rpm" "$recipe" \
-    >"$work/rpm/build.log" 2>&1 || { tail -n 50 "$work/rpm/build.log"; return 1; }
-  passed_every_test "$work/rpm/build.log"
-  rpmlint -c packaging/rpmlint-fedora.toml "$work"/rpm/RPMS/*/*.rpm "$work"/rpm/SRPMS/*.rpm \
-    "$recipe" | tee "$work/rpmlint.log"
+  # The tests, which the page does not change, run in the build with it.
+  local condition tests
+  for condition in with without; do
+    tests=()
+    [[ $condition == with ]] || tests=(--nocheck)
+    unshare -rn rpmbuild -ba --nodeps --define "_topdir $work/rpm-$condition" \
+      --define "_sourcedir $work/rpm/SOURCES" --"$condition" page "${tests[@]}" "$recipe" \
+      >"$work/build-$condition.log" 2>&1 || { tail -n 50 "$work/build-$condition.log"; return 1; }
+  done
+  passed_every_test "$work/build-with.log"
+  diff <(echo bubble-demo-page; echo bubble-demo) \
+    <(cd "$work/rpm-with/RPMS" && rpm -qp --qf '%{NAME}\n' ./*/*.rpm) ||
+    { echo "the recipe --with page does not make the program's package and the page's"; return 1; }
+  diff <(echo bubble-demo) <(cd "$work/rpm-without/RPMS" && rpm -qp --qf '%{NAME}\n' ./*/*.rpm) ||
+    { echo "the recipe --without page does not make the program's package alone"; return 1; }
+  rpmlint -c packaging/rpmlint-fedora.toml -r packaging/bubble-demo.rpmlintrc \
+    "$work"/rpm-with/RPMS/*/*.rpm "$work"/rpm-with/SRPMS/*.rpm "$recipe" | tee "$work/rpmlint.log"
   if grep -E ': [EW]: ' "$work/rpmlint.log" | grep -v ': W: unstripped-binary-or-object /usr/bin/'; then
     echo "rpmlint finds more than the one warning that Debian's rpm gives"
     return 1

@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Checks that the packages are reproducible and lintian-clean, as a distribution checks them:
-# `cmake --workflow --preset package` runs in three fresh clones of HEAD, at different paths and
-# different times. The first two, under umask 022, must give byte-identical packages (.deb, .rpm
-# and tarball). The third, under umask 002 (many distributions' default for users), must give a
-# .deb with no lintian tag at all, an identical tarball, and a .deb whose three members are
-# identical: CPack copies each member's mode into the .deb's ar index from the file it wrote,
-# which the umask decides, so only those three mode fields (100664 against 100644) may differ.
+# Checks that the project's own packages are reproducible and lintian-clean, as a distribution
+# checks them: `cmake --workflow --preset package` runs in three fresh clones of HEAD, at different
+# paths and different times, the first two under umask 022 and the third under umask 002 (many
+# distributions' default for users). All three must give byte-identical packages (.deb, .rpm and
+# tarball), and the third a .deb with no lintian tag at all.
 #
 #   packaging/reproducible.sh
 #
@@ -50,20 +48,15 @@ second=$work/second/at/another/path/build/package/packages
 loose=$work/umask-002/build/package/packages
 failures=0
 for package in "$first"/*.deb "$first"/*.rpm "$first"/*.tar.gz; do
-  same "$package" "$second/${package##*/}" || failures=$((failures + 1))
+  for other in "$second" "$loose"; do
+    same "$package" "$other/${package##*/}" || failures=$((failures + 1))
+  done
 done
-
 lintian -I --pedantic --fail-on error,warning,info,pedantic "$loose"/bubble-demo_*.deb ||
   failures=$((failures + 1))
-same "$first"/bubble-demo-*.tar.gz "$loose"/bubble-demo-*.tar.gz || failures=$((failures + 1))
-for member in debian-binary control.tar.gz data.tar.gz; do
-  ar p "$first"/bubble-demo_*.deb "$member" >"$work/022-$member"
-  ar p "$loose"/bubble-demo_*.deb "$member" >"$work/002-$member"
-  same "$work/022-$member" "$work/002-$member" || failures=$((failures + 1))
-done
 
 if ((failures > 0)); then
   echo "reproducible.sh: $failures checks failed" >&2
   exit 1
 fi
-echo "reproducible.sh: the packages are the same bytes from both clones, and lintian-clean under umask 002"
+echo "reproducible.sh: the packages are the same bytes from all three clones, and lintian-clean under umask 002"

@@ -1,5 +1,6 @@
-// ESLint over every script of the page, its tests and the benchmark that opens it:
-//   web/node_modules/.bin/eslint --config web/eslint.config.js web bench
+// ESLint over every script of the page, its tests, the benchmark that opens it and the packages'
+// scripts:
+//   web/node_modules/.bin/eslint --config web/eslint.config.js web bench packaging
 // (checks/check.sh runs it as the check Eslint).
 import { fileURLToPath } from 'node:url';
 import js from '@eslint/js';
@@ -34,10 +35,11 @@ export default [
     files: ['web/page/**/*.js'],
     languageOptions: { globals: { ...globals.browser, createWatch: 'readonly' } },
   },
-  // The tests and benchmarks run in node, and hand functions to the browser to run there.
+  // The tests, the benchmarks and the packages' scripts run in node, and hand functions to the
+  // browser to run there.
   {
     basePath,
-    files: ['web/*.mjs', 'web/tests/**/*.mjs', 'bench/**/*.mjs', 'web/eslint.config.js'],
+    files: ['web/*.mjs', 'web/tests/**/*.mjs', 'bench/**/*.mjs', 'packaging/**/*.mjs', 'web/eslint.config.js'],
     languageOptions: { globals: { ...globals.node, ...globals.browser, axe: 'readonly' } },
   },
 ];

@@ -44,10 +44,15 @@ const standIn = {
     const attributes = new Map();
     const children = [];
     const style = {};
+    // data-* attributes, in the order set among the others, as a browser keeps them.
+    const dataset = new Proxy({}, {
+      set: (_, name, value) => Boolean(attributes.set(`data-${name.replace(/[A-Z]/g, (capital) => `-${capital.toLowerCase()}`)}`, String(value))),
+    });
     const element = {
       className: '',
       textContent: '',
       style,
+      dataset,
       setAttribute: (name, value) => attributes.set(name, String(value)),
       append: (...nodes) => children.push(...nodes),
       get html() {

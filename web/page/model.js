@@ -1,6 +1,7 @@
 // A run of the sort as the C++ recorded it, and what each of its steps means, with no page to draw
-// on: the state after each step, the sentence of a step, the question about a step and its truth,
-// the letters that tell equal numbers apart, and the line of the loop at work.
+// on: the state after each step, who each item is from one state to the next, the sentence of a
+// step, the question about a step and its truth, the letters that tell equal numbers apart, and
+// the line of the loop at work.
 //
 // Steps are numbered from 1, as the learner counts them. A run has a state after each step, and
 // one before the first: state `at` is what the first `at` steps leave, from state 0, the data
@@ -24,31 +25,40 @@ export function runOf(which, recorded) {
     const { list, comparisons, exchanges, passes, settledFrom } = step;
     states.push({ list, comparisons, exchanges, passes, settledFrom });
   }
-  return { which, steps, states, tags: which === 'numbers' ? tagsThrough(steps, recorded.start) : null };
+  const origins = originsThrough(steps, recorded.start);
+  return { which, steps, states, origins, tags: which === 'numbers' ? tagsOf(origins, recorded.start) : null };
+}
+
+// Who each item is: for each state, the index in the first list (its origin) of the item at each
+// index, carried along by every exchange, so that the page can follow an item from one state to
+// the next.
+function originsThrough(steps, start) {
+  let origins = start.map((value, index) => index);
+  const all = [origins];
+  for (const step of steps) {
+    if (step.kind === 'comparison' && step.exchanged) {
+      origins = [...origins];
+      [origins[step.left], origins[step.left + 1]] = [origins[step.left + 1], origins[step.left]];
+    }
+    all.push(origins);
+  }
+  return all;
 }
 
 // Letters that tell equal numbers apart, a, b and on in the order they start in, carried along
-// by every exchange: one array of letters for each state, or null when the numbers all differ.
-function tagsThrough(steps, start) {
+// with their items: one array of letters for each state, or null when the numbers all differ.
+function tagsOf(origins, start) {
   const counts = new Map();
   for (const value of start) counts.set(value, (counts.get(value) ?? 0) + 1);
   if ([...counts.values()].every((count) => count === 1)) return null;
   const seenSoFar = new Map();
-  let tags = start.map((value) => {
+  const first = start.map((value) => {
     if (counts.get(value) === 1) return '';
     const before = seenSoFar.get(value) ?? 0;
     seenSoFar.set(value, before + 1);
     return String.fromCharCode('a'.charCodeAt(0) + before);
   });
-  const all = [tags];
-  for (const step of steps) {
-    if (step.kind === 'comparison' && step.exchanged) {
-      tags = [...tags];
-      [tags[step.left], tags[step.left + 1]] = [tags[step.left + 1], tags[step.left]];
-    }
-    all.push(tags);
-  }
-  return all;
+  return origins.map((state) => state.map((origin) => first[origin]));
 }
 
 // How many steps the run has: the number of its last step, and the index of its last state.

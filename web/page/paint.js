@@ -4,7 +4,9 @@
 // where the focus is. `ids` is the one table from the names that a scene gives the parts of the
 // page to their HTML ids.
 import { measures } from './growth.js';
+import { move, placesIn } from './motion.js';
 import { controls } from './scene.js';
+import { dataSets } from './session.js';
 import { data } from './words.js';
 
 // The HTML id of each part of the page that a scene names.
@@ -24,6 +26,10 @@ export const ids = {
   judgingControls: 'answers', watchingControls: 'steps',
   resultsHeading: 'summary-heading',
 };
+
+// The parts of the page that an effect brings into sight, each from its first element to its last:
+// the stage, from the picture to the step's sentence.
+const revealed = { stage: ['picture', 'sentence'] };
 
 // Writes a message into an element whose children marked data-fill="NAME" stand for the
 // placeholders {NAME}: the words around them come from the catalogue, the children stay.
@@ -125,6 +131,7 @@ function numbersDrawn(document, numbers) {
   const row = elementOf(document, 'div', 'numbers');
   for (const item of numbers) {
     const cell = elementOf(document, 'div', ['cell', ...marksOf(item)].join(' '));
+    cell.dataset.item = String(item.origin);
     const area = elementOf(document, 'span', 'bar-area');
     const bar = elementOf(document, 'span', item.bar.below ? 'bar below' : 'bar');
     bar.style.top = percentOf(item.bar.top);
@@ -149,6 +156,7 @@ function namesDrawn(document, names, slotWord) {
   const body = elementOf(document, 'tbody');
   for (const item of names) {
     const row = elementOf(document, 'tr', ['slot', ...marksOf(item)].join(' '));
+    row.dataset.item = String(item.origin);
     const label = elementOf(document, 'th', 'index', String(item.index));
     label.scope = 'row';
     row.append(label);
@@ -170,15 +178,8 @@ export function pictureDrawn(document, picture) {
                          : namesDrawn(document, picture.names, picture.slot);
 }
 
-// Whether the picture on the page is the one drawn, so that it is drawn anew only where it changed
-// and the first step's, which the page's HTML holds, stays the one that the browser painted first.
-// A text marked for the Element Timing API (elementtiming), as a measure of the page marks the
-// picture's (bench/first_step.mjs), is compared without its mark.
-function drawnAlready(picture, drawn) {
-  const shown = picture.firstElementChild?.cloneNode(true) ?? null;
-  for (const marked of shown?.querySelectorAll('[elementtiming]') ?? []) marked.removeAttribute('elementtiming');
-  return drawn.isEqualNode(shown);
-}
+// What a picture draws, without the words that say it, which its label holds.
+const drawingOf = ({ description, ...drawing }) => JSON.stringify(drawing);
 
 // The parts of the page that paint() draws into: the document, each element by its id, and the
 // lines of the loop's code, each in a span of its own, with the line of each role (from the
@@ -192,7 +193,7 @@ function pageOf(document) {
   }));
   const lines = code.textContent.replace(/\n$/, '').split('\n').map((text) => elementOf(document, 'span', 'line', text));
   code.replaceChildren(...lines);
-  return { document, byId, named: (name) => byId(ids[name]), lines, lineOf };
+  return { document, byId, named: (name) => byId(ids[name]), lines, lineOf, placesBefore: new Map() };
 }
 
 // A field takes the text of the scene where it is another than the one drawn before, so that the
@@ -239,12 +240,13 @@ function paintStill(page, scene, painted, words) {
 function paintData(page, scene, painted) {
   const { byId } = page;
   optionsDrawn(page.named('languageList'), scene.languages, painted?.languages, languageOptionOf);
-  for (const which of ['numbers', 'names']) {
+  for (const which of dataSets) {
     byId(`${which}-label`).textContent = scene.rules[which];
     fieldDrawn(page, which, scene.fields[which], painted?.fields[which]);
   }
   optionsDrawn(page.named('caseList'), scene.caseList, painted?.caseList, caseOptionOf);
   byId('case-note').textContent = scene.caseNote;
+  byId('data-status').textContent = scene.sorting;
 }
 
 function paintChoices(page, scene, painted) {
@@ -271,22 +273,39 @@ function paintChoices(page, scene, painted) {
   byId('undo-offer-text').textContent = scene.undoOffer;
 }
 
-function paintStep(page, scene) {
+// The picture is drawn anew only when its scene changes, so that a paint of anything else leaves an
+// item's motion going; where each item stood is kept first, for the motion that may follow.
+function paintStep(page, scene, painted) {
   const { byId, document } = page;
   byId('sentence').textContent = scene.sentence;
+  byId('sentence').dataset.verdict = scene.verdict;
   byId('tally').hidden = scene.tally === '';
   byId('tally').textContent = scene.tally;
   for (const what of measures) byId(what).textContent = scene.counters[what];
   byId('step-count').textContent = scene.counters.step;
   const picture = byId('picture');
-  const drawn = pictureDrawn(document, scene.picture);
-  if (!drawnAlready(picture, drawn)) picture.replaceChildren(drawn);
+  // The picture is drawn anew only where it changed, so that each item keeps its element for its
+  // motion. The first scene's stands in the page's HTML already, drawn from the same state with
+  // this painter by the page's build (web/first_picture.mjs), for the browser to paint at once.
+  if (painted !== null && drawingOf(scene.picture) !== drawingOf(painted.picture)) {
+    page.placesBefore = placesIn(picture);
+    picture.replaceChildren(pictureDrawn(document, scene.picture));
+  }
   picture.setAttribute('aria-label', scene.picture.description);
   const section = byId('watch');
   section.classList.toggle('names', scene.which === 'names');
   section.classList.toggle('judging', scene.mode === 'judge');
   const atWork = scene.loopLine === null ? -1 : page.lineOf[scene.loopLine];
   page.lines.forEach((line, index) => line.classList.toggle('at-work', index === atWork));
+  if (atWork >= 0) litInSight(page.lines[atWork]);
+}
+
+// The code's box is as tall as the window allows and scrolls: the line lit comes into its view,
+// without moving the page.
+function litInSight(line) {
+  const box = line.closest('pre');
+  const [lit, shown] = [line.getBoundingClientRect(), box.getBoundingClientRect()];
+  if (lit.top < shown.top || lit.bottom > shown.bottom) box.scrollTop += lit.top - shown.top - (shown.height - lit.height) / 2;
 }
 
 function paintResults(page, scene) {
@@ -401,7 +420,9 @@ function keepFocus(page, scene, painted, focused) {
 
 // A painter for the page: paint(scene, words) shows the scene, the page's still words in `words`,
 // the words of the scene's language (languages.js); focus(on, select) moves the focus to the part
-// of the page that a scene names, with its text from select.from to select.to selected where given.
+// of the page that a scene names, with its text from select.from to select.to selected where given;
+// move(motion) plays a motion (motion.js) from where the picture's items stood before the last
+// paint that drew it anew.
 export function painterOf(document) {
   let page = null;
   let painted = null;
@@ -415,16 +436,33 @@ export function painterOf(document) {
       paintGrowth(page, scene, painted);
       paintWorksheet(page, scene);
       paintChoices(page, scene, painted);
-      paintStep(page, scene);
+      paintStep(page, scene, painted);
       paintResults(page, scene);
       paintRun(page, scene);
       keepFocus(page, scene, painted, focused);
       painted = scene;
     },
+    move(motion) {
+      move(page.byId('picture'), page.placesBefore, motion);
+    },
     focus(on, select) {
       const element = document.getElementById(ids[on]);
+      // A field may stand in a panel that the learner left closed, as a link leaves it.
+      const panel = element.closest('details');
+      if (panel) panel.open = true;
       element.focus();
       if (select) element.setSelectionRange(select.from, select.to);
+    },
+    // A part of the page comes into sight, from the top of its first element to the bottom of its
+    // last, where either is out of it, unless that hides the control that has the focus.
+    reveal(on) {
+      const { innerHeight } = document.defaultView;
+      const [top, bottom] = revealed[on].map((id) => document.getElementById(id));
+      if (top.getBoundingClientRect().top < 0 || bottom.getBoundingClientRect().bottom > innerHeight) {
+        top.scrollIntoView({ block: 'start' });
+      }
+      const focused = document.activeElement.getBoundingClientRect();
+      if (focused.top < 0 || focused.bottom > innerHeight) document.activeElement.scrollIntoView({ block: 'nearest' });
     },
   };
 }

@@ -20,6 +20,16 @@
 //   { effect: 'copy', link }        hand the link to the clipboard, then call linkOffered
 //   { effect: 'focus', on, select } move the focus to a part of the page (scene.js names them),
 //                                   selecting the text from select.from to select.to where given
+//   { effect: 'motion', move, items, direction, duration }
+//                                   move the items of the picture named by their origins (model.js)
+//                                   for `duration` ms, once the picture shows the state come to:
+//                                   move 'exchange', the two items that a step exchanged, seen first
+//                                   in their old places and then each sliding to the other's, and
+//                                   with direction 'backward' the same played backwards; 'passEnd',
+//                                   a short cue of the items that the end of a pass settled;
+//                                   'sorted', one of every item, from the smallest up (direction
+//                                   'forward' for both)
+//   { effect: 'reveal', on }        bring a part of the page into sight, if it is out of it
 //
 // Counting: a step's `number` runs from 1, as the learner counts the steps; a state's index `at`
 // from 0, the data before the sort, so that state `at` is what the first `at` steps leave and
@@ -29,7 +39,9 @@
 import { casesOfTexts, casesWith, casesWithChosen, whichOf, textsOf } from './cases.js';
 import { growthOf, measures, seedOf } from './growth.js';
 import { choicesOf, fragmentOf, linkOf, textsOfChoices } from './link.js';
-import { choicesFor, nextPassEnd, previousPassEnd, runOf, stepAfter, stepCount, truthOf } from './model.js';
+import {
+  choicesFor, nextPassEnd, previousPassEnd, runOf, stepAfter, stepCount, stepNumbered, truthOf,
+} from './model.js';
 import { seen } from './words.js';
 
 export const dataSets = ['numbers', 'names'];
@@ -66,6 +78,9 @@ export function firstState({ recorded, texts, cases, offered = casesWith(texts),
     speed: 2,
     sound: { on: false, volume: 0.5 },
     undo: null,
+    // What the last "Sort these" did, said beside it until the learner types again: 'same' where
+    // the data on show were those already, 'sorted' where they are new; null where it says nothing.
+    sorting: null,
     growth: { seed: 1, seedText: '1', seedRefused: false, guess: '', measured: null },
     page,
     linkOffered: null,
@@ -109,8 +124,12 @@ export function atShown(state) {
 // The effects that follow from a state itself: the timer that its playing asks for, the address
 // of its choices (none while a field's data are refused: the address keeps the choices before
 // them, as the page does), the sound of the step at `number`, where the sound is on.
+function intervalOf(state) {
+  return 1000 / state.speed;
+}
+
 function timerOf(state) {
-  return { effect: 'timer', interval: state.watching.playing ? 1000 / state.speed : null };
+  return { effect: 'timer', interval: state.watching.playing ? intervalOf(state) : null };
 }
 
 function addressOf(state) {
@@ -119,6 +138,41 @@ function addressOf(state) {
 
 function soundOf(state, number) {
   return state.sound.on && number > 0 ? { effect: 'sound', number } : null;
+}
+
+// How long a step's motion takes: while the sort plays, three quarters of a step's interval, so
+// that it ends before the next step; stepping by hand, or judging, a fixed short time.
+export const motionByHand = 500;
+
+function motionTime(state) {
+  return state.watching.playing ? 0.75 * intervalOf(state) : motionByHand;
+}
+
+// What moves when the picture of `run` goes from state `from` to state `to`, in `state`: one step
+// on, the step's own motion, an exchange or a pass's end; back by one step, an exchange played
+// backwards; on to the end of a pass by more steps, its cue; any other jump, nothing. The sorted
+// end is the last pass's end: every item has its cue, from the smallest up.
+function motionOf(state, run, from, to) {
+  const moved = (move, items, direction = 'forward') =>
+    ({ effect: 'motion', move, items, direction, duration: motionTime(state) });
+  const exchange = (number) => {
+    const step = stepNumbered(run, number);
+    if (step.kind !== 'comparison' || !step.exchanged) return null;
+    return run.origins[number - 1].slice(step.left, step.left + 2);
+  };
+  if (to === from - 1) {
+    const items = exchange(from);
+    return items && moved('exchange', items, 'backward');
+  }
+  if (to <= from) return null;
+  if (stepNumbered(run, to).kind === 'passEnd') {
+    if (to === stepCount(run)) return moved('sorted', run.origins[to]);
+    const { settledFrom } = run.states[to];
+    const items = run.origins[to].slice(settledFrom, run.states[to - 1].settledFrom);
+    return items.length > 0 ? moved('passEnd', items) : null;
+  }
+  const items = to === from + 1 ? exchange(to) : null;
+  return items && moved('exchange', items);
 }
 
 // What the learner does ends the offer to undo what dropped answers, so that a later stray key
@@ -215,12 +269,18 @@ export function dataSorted(state, { texts, cases, record, fromList = false, then
 // refuse. Typing is not yet asking: the offer to undo stands until the text is sorted.
 export function typeData(state, which, text) {
   if (!dataSets.includes(which)) return unchanged(state);
-  return outcome({ ...state, typed: { ...state.typed, [which]: seen(text) } });
+  return outcome({ ...state, typed: { ...state.typed, [which]: seen(text) }, sorting: null });
 }
 
-// The fields' texts sorted, as the learner asks with Enter or the button.
+// The fields' texts sorted, as the learner asks with Enter or the button, which says whether that
+// put new data on show: without a word, a sort of the data on show already would seem to be lost.
 export function dataSubmitted(state, record) {
-  return dataSorted(state, { texts: state.typed, cases: casesOfTexts(state.typed, state.cases, state.offered), record });
+  const { state: sorted, effects } = dataSorted(state, {
+    texts: state.typed, cases: casesOfTexts(state.typed, state.cases, state.offered), record,
+  });
+  const refused = dataSets.some((which) => sorted.errors[which]);
+  const same = dataSets.every((which) => sorted.runs[which] === state.runs[which]);
+  return { state: { ...sorted, sorting: refused ? null : same ? 'same' : 'sorted' }, effects };
 }
 
 // The texts that choosing case `id` puts in the fields, with the case of each data set and the
@@ -291,12 +351,13 @@ export function chooseMode(state, mode) {
   return outcome(chosen, timerOf(chosen), addressOf(chosen));
 }
 
-// Shows state `at`, while watching; the step come to sounds.
+// Shows state `at`, while watching; the step come to sounds, and moves as motionOf says.
 export function showState(state, at) {
   if (state.mode !== 'watch') return unchanged(state);
   const clamped = Math.max(0, Math.min(at, stepCount(runShown(state))));
   if (clamped === state.watching.at) return unchanged(state);
-  return outcome(byLearner({ ...state, watching: { ...state.watching, at: clamped } }), soundOf(state, clamped));
+  return outcome(byLearner({ ...state, watching: { ...state.watching, at: clamped } }), soundOf(state, clamped),
+                 motionOf(state, runShown(state), state.watching.at, clamped));
 }
 
 export const first = (state) => showState(state, 0);
@@ -329,7 +390,8 @@ export function tick(state) {
   const end = stepCount(runShown(state));
   const at = Math.min(state.watching.at + 1, end);
   const ticked = { ...state, watching: { at, playing: at < end } };
-  return outcome(ticked, soundOf(ticked, at), at === end ? timerOf(ticked) : null);
+  return outcome(ticked, soundOf(ticked, at), motionOf(state, runShown(state), state.watching.at, at),
+                 at === end ? timerOf(ticked) : null);
 }
 
 export function setSpeed(state, speed) {
@@ -364,7 +426,8 @@ function withJudging(state, judging) {
   return { ...state, judging: { ...state.judging, [state.which]: judging } };
 }
 
-// The learner's answer about the step asked, one of choicesFor(step); the step answered sounds.
+// The learner's answer about the step asked, one of choicesFor(step); the step answered sounds and
+// moves, as its consequence: nothing of it moves before.
 // Each step is answered once: an answer that comes when no step is asked, or that does not fit
 // the step, changes nothing.
 export function answer(state, choice) {
@@ -377,7 +440,7 @@ export function answer(state, choice) {
   const judged = withJudging(byLearner(state), {
     ...judging, at: step.number, asking: false, answers: [...judging.answers, answered],
   });
-  return outcome(judged, soundOf(judged, step.number));
+  return outcome(judged, soundOf(judged, step.number), motionOf(judged, run, judging.at, step.number));
 }
 
 // Asks about the step after the one last shown.
@@ -419,7 +482,8 @@ export function openJudged(state, number) {
   const wrong = judging.answers.some((given) => given.number === number && !given.right);
   if (state.mode !== 'judge' || !judgedToEnd(state) || !wrong) return unchanged(state);
   const opened = withJudging(byLearner(state), { ...judging, opened: number });
-  return outcome(opened, soundOf(opened, number));
+  // The step opened changes the stage, which the results below it may have scrolled away.
+  return outcome(opened, soundOf(opened, number), { effect: 'reveal', on: 'stage' });
 }
 
 export function backToResults(state) {

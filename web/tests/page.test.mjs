@@ -150,8 +150,17 @@ async function open(width, touch = false) {
   return page.evaluate(() => innerWidth);
 }
 
+// The page at rest: every motion of its picture at its end, as the learner sees it a moment after
+// a step, for the tests that look at the page as a whole and for its pictures.
+function atRest(on = page) {
+  return on.evaluate(() => {
+    for (const animation of document.getAnimations()) animation.finish();
+  });
+}
+
 async function screenshot(name, width) {
   if (!process.env.SCREENSHOTS) return;
+  await atRest();
   await page.$eval('#watch', (section) => section.scrollIntoView());
   await page.screenshot({ path: join(process.env.SCREENSHOTS, `${engine}-${name}-${width}.png`) });
 }
@@ -171,6 +180,16 @@ async function waitUntil(fn, ...args) {
 // Moves the focus with Tab, or Shift+Tab where the element comes before the focus, as a keyboard
 // user does, until it reaches the element; never through the browser's own controls.
 async function tabTo(selector) {
+  // A control in a closed panel is reached as a keyboard user reaches it: the panel's summary, and
+  // Enter, which opens it.
+  const panel = await page.$eval(selector, (element) => {
+    const closed = element.closest('details:not([open])');
+    return closed && !closed.querySelector(':scope > summary').contains(element) ? closed.id : null;
+  });
+  if (panel) {
+    await tabTo(`#${panel} > summary`);
+    await press('Enter');
+  }
   for (let n = 0; n < 40; ++n) {
     const where = await page.$eval(selector, (element) => {
       const focused = document.activeElement;
@@ -338,13 +357,13 @@ function judgedKeys(wrongAt) {
 const drawings = [
   { name: 'watching the third step, an exchange', keys: ['ArrowRight', 'ArrowRight', 'ArrowRight'],
     shows: { compared: [2, 3], moved: [2, 3], asked: [], settled: [], tags: [], lit: ['exchange(left);'],
-             buttons: watchButtons, report: true, reportWaits: false, legend: 2 } },
+             buttons: watchButtons, report: true, reportWaits: false, legend: 3 } },
   { name: 'watching the end of the first pass', keys: ['PageDown'],
     shows: { compared: [], moved: [], settled: [4], lit: ['watch.pass_ended(exchanges);'], report: true } },
   { name: 'judging, asked about the third step', keys: ['judge', 'e', 'n', 'l', 'n'],
     shows: { compared: [], moved: [], asked: [2, 3], lit: ['const bool must_exchange = out_of_order(left);'],
              buttons: ['answer-exchange', 'answer-leave', 'judge-again'], report: false, reportWaits: true,
-             legend: 3 } },
+             legend: 4 } },
   { name: 'judging, the third step answered', keys: ['judge', 'e', 'n', 'l', 'n', 'e'],
     shows: { compared: [2, 3], moved: [2, 3], asked: [], lit: ['exchange(left);'],
              buttons: ['next-step', 'judge-again'], report: false, reportWaits: true } },
@@ -354,7 +373,7 @@ const drawings = [
   { name: 'judging started again', keys: ['judge', 'e', 'n', 'Home'],
     shows: { asked: [0, 1], buttons: ['answer-exchange', 'answer-leave', 'judge-again', 'undo-button'] } },
   { name: 'every step judged, the results in focus', keys: ['judge', 'tab:#answer-exchange', ...judgedKeys([])],
-    shows: { summary: true, focus: 'summary-heading', buttons: ['judge-again'], legend: 3 } },
+    shows: { summary: true, focus: 'summary-heading', buttons: ['judge-again'], legend: 4 } },
   { name: 'a step judged wrongly, opened from the results',
     keys: ['judge', ...judgedKeys([1]), 'tab:#summary-wrong button', 'Enter'],
     shows: { openedStep: 'Step 1: pass 1, positions 0 and 1', focus: 'Step 1: pass 1, positions 0 and 1',
@@ -398,6 +417,135 @@ pageTest('stepping back gives the very state before, by step and by pass', async
   await press('End');
   await press('Home');
   assert.match((await shown()).sentence, /^The numbers before the sort\./);
+});
+
+// The page's animations held where they start, as each is made: the tests then read the picture
+// at the moment of the motion they choose, however slowly their driver reads.
+function holdMotion() {
+  return page.evaluate(() => {
+    const { animate } = Element.prototype;
+    Element.prototype.animate = function held(...given) {
+      const animation = animate.apply(this, given);
+      animation.pause();
+      return animation;
+    };
+  });
+}
+
+// The animations of the page, each with the item it moves (its origin), its keyframes and timing.
+function animations() {
+  return page.evaluate(() => document.getAnimations().map((animation) => {
+    const { target } = animation.effect;
+    const { duration, delay, direction } = animation.effect.getTiming();
+    return {
+      item: target.dataset.item ?? target.id, duration, delay, direction,
+      keyframes: animation.effect.getKeyframes().map(({ offset, transform }) => ({ offset, transform })),
+    };
+  }));
+}
+
+// Where each item of the picture stands, by its origin, from the picture's corner, with the page's
+// animations at `time` ms, or, with 'end', finished.
+function itemsAt(time) {
+  return page.evaluate((when) => {
+    for (const animation of document.getAnimations()) {
+      if (when === 'end') animation.finish();
+      else animation.currentTime = when;
+    }
+    const frame = document.getElementById('picture').getBoundingClientRect();
+    return Object.fromEntries([...document.querySelectorAll('#picture [data-item]')].map((item) => {
+      const box = item.getBoundingClientRect();
+      return [item.dataset.item, { x: box.left - frame.left, y: box.top - frame.top }];
+    }));
+  }, time);
+}
+
+// Within the pixels by which the marks' thicker borders shift the rows of the names' table.
+const near = (a, b) => Math.abs(a.x - b.x) < 3 && Math.abs(a.y - b.y) < 3;
+const between = (place, one, other, axis) =>
+  Math.min(one[axis], other[axis]) + 1 < place[axis] && place[axis] < Math.max(one[axis], other[axis]) - 1;
+
+// Steps with `key` to an exchange of items `first` and `second` (origins), or back over one, and
+// holds the motion to what the learner sees: the two in the places they stood in (played forward,
+// a while still there, the pair marked), then between them, then in each other's place, each other
+// item where it stood; gives the motion's time and direction.
+async function seenToExchange(key, first, second, axis) {
+  const stood = await itemsAt('end');
+  await press(key);
+  const moving = await animations();
+  assert.deepEqual(moving.map((animation) => animation.item).sort(), [first, second].sort(),
+                   `${key}: the animations move the exchanged pair alone`);
+  const [{ duration, direction }] = moving;
+  const start = await itemsAt(0);
+  for (const item of [first, second]) assert.ok(near(start[item], stood[item]), `${key}: item ${item} starts where it stood`);
+  if (direction === 'normal') {
+    const held = await itemsAt(duration * 0.3);
+    for (const item of [first, second]) assert.ok(near(held[item], stood[item]), `${key}: the comparison shown in the old places first`);
+  }
+  const middle = await itemsAt(duration * 0.5);
+  for (const item of [first, second]) {
+    assert.ok(between(middle[item], stood[first], stood[second], axis),
+              `${key}: mid-way, item ${item} at ${JSON.stringify(middle[item])}, not between ${JSON.stringify(stood[first])} and ${JSON.stringify(stood[second])}`);
+  }
+  const end = await itemsAt('end');
+  assert.ok(near(end[first], stood[second]) && near(end[second], stood[first]), `${key}: at the end, the two in each other's place: ${JSON.stringify({ end, stood })}`);
+  for (const item of Object.keys(end).filter((other) => ![first, second].includes(other))) {
+    assert.ok(near(end[item], stood[item]), `${key}: item ${item} stays where it was`);
+  }
+  return { duration, directions: moving.map((animation) => animation.direction) };
+}
+
+pageTest('an exchange is seen to move: first in the old places, then between them, then each in the other\'s; backwards when stepped back; the ends of a pass and of the sort have a cue of their own', async () => {
+  await tabTo('#first');
+  await holdMotion();
+  // 7 3 9 4 2: step 1 exchanges the 7 and the 3, the items that started at 0 and 1.
+  const forward = await seenToExchange('ArrowRight', '0', '1', 'x');
+  assert.ok(forward.duration > 0 && forward.duration < 1000, `a step by hand moves for ${forward.duration} ms`);
+  assert.deepEqual(forward.directions, ['normal', 'normal']);
+  assert.deepEqual((await seenToExchange('ArrowLeft', '0', '1', 'x')).directions, ['reverse', 'reverse'], 'stepped back, played backwards');
+  await press('ArrowRight', 2);
+  await seenToExchange('ArrowRight', '2', '3', 'x');
+  await press('ArrowRight');
+  await itemsAt('end');
+  await press('ArrowRight');
+  assert.deepEqual((await animations()).map((animation) => animation.item), ['2'], 'the end of pass 1: the 9 that it settles, alone');
+  await press('End');
+  assert.deepEqual((await animations()).map((animation) => [animation.item, animation.delay > 0]),
+                   [['4', false], ['1', true], ['3', true], ['0', true], ['2', true]], 'the sorted end: every item, from the smallest up');
+  // The names, a row a slot, as narrow as the engine opens the page: step 2 exchanges mary and
+  // frank, down and up the table, and never widens the page on the way.
+  await open(320);
+  await holdMotion();
+  await chooseNames();
+  await press('ArrowRight');
+  await itemsAt('end');
+  const widths = [];
+  const widthAt = async (time) => {
+    await itemsAt(time);
+    widths.push(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth));
+  };
+  await press('ArrowRight');
+  for (const time of [0, 200, 300, 400]) await widthAt(time);
+  assert.deepEqual(widths, [0, 0, 0, 0], 'how far the page is wider than its window as the rows move');
+  await press('ArrowLeft');
+  await itemsAt('end');
+  await seenToExchange('ArrowRight', '1', '2', 'y');
+});
+
+pageTest('where the system prefers reduced motion, nothing moves: an exchange is in its new places at once', async () => {
+  await withBrowser({ prefers: true }, async () => {
+    await tabTo('#first');
+    await holdMotion();
+    const stood = await itemsAt(0);
+    for (const key of ['ArrowRight', 'ArrowLeft', 'ArrowRight', 'PageDown', 'End']) {
+      await press(key);
+      assert.deepEqual(await animations(), [], `${key}: something moves`);
+    }
+    await press('Home');
+    await press('ArrowRight');
+    const now = await itemsAt(0);
+    assert.ok(near(now['0'], stood['1']) && near(now['1'], stood['0']), 'the 7 and the 3 in each other\'s place at once');
+  });
 });
 
 pageTest('a list of the learner\'s own is sorted, and the report is the program\'s for it', async () => {
@@ -503,6 +651,7 @@ pageTest('the page starts paused', async () => {
 // axe-core's findings against WCAG 2.2 AA and its best practice, with the rule of 2.5.8's target
 // size, which axe leaves off unless asked; axe must be in the page.
 async function axeViolations(on = page) {
+  await atRest(on);
   const result = await on.evaluate(() => axe.run(document, {
     runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
     rules: { 'target-size': { enabled: true } },
@@ -513,7 +662,8 @@ async function axeViolations(on = page) {
 // The elements that reach past either side of the window, but for what scrolls inside a box of
 // its own (the code, the report and the table of the growth), with the page's width: what a reader would have to scroll
 // sideways for.
-function offTheSide() {
+async function offTheSide() {
+  await atRest();
   return page.evaluate(() => {
     const inOwnBox = (element) => element.closest('pre, .table-box');
     const out = [...document.body.querySelectorAll('*')].filter((element) => {
@@ -620,8 +770,9 @@ async function everythingSaid(where) {
   return names.join('\n').replace(/[\u2068\u2069]/g, '');
 }
 
-// The page as drawn, all of it: its elements with every attribute and class, its text, and the
-// accessibility tree where the engine gives it.
+// The page as drawn, all of it: its elements with every attribute and class, its text, what moves
+// on it and where the items of its picture stand (with holdMotion, at the start of each motion),
+// and the accessibility tree where the engine gives it.
 async function everythingDrawn() {
   const dom = await page.evaluate(() => {
     const body = document.body.cloneNode(true);
@@ -634,7 +785,7 @@ async function everythingDrawn() {
     return { ...rest, children: (children ?? []).map(withoutIds) };
   };
   const tree = cannot.accessibilityTree ? null : withoutIds(await page.accessibility.snapshot({ interestingOnly: false }));
-  return { dom, tree };
+  return { dom, motion: await animations(), items: await itemsAt(0), tree };
 }
 
 // Opens the page as the program's numbers or names would be, but with the C++'s answer for them
@@ -658,11 +809,12 @@ async function openAltered(which, from) {
 }
 
 for (const which of ['numbers', 'names']) {
-  pageTest(`judging the program's ${which}, the page drawn while a step is asked is the same whatever that step and the later ones do`, ['scriptBeforePage'], async (t) => {
+  pageTest(`judging the program's ${which}, the page drawn while a step is asked, and what moves on it, is the same whatever that step and the later ones do`, ['scriptBeforePage'], async (t) => {
     if (cannot.accessibilityTree) t.diagnostic(`the elements only: ${cannot.accessibilityTree}`);
     if (which === 'names') await chooseNames();
     const data = await page.$eval(`#${which}`, (field) => field.value);
     const keys = rightKeys(which, data);
+    await holdMotion();
     await judgeByKeyboard();
     const real = [];
     await judgeSteps(keys, { check: async () => real.push(await everythingDrawn()) });
@@ -671,6 +823,7 @@ for (const which of ['numbers', 'names']) {
       page = await newPage();
       await openAltered(which, from);
       if (which === 'names') await chooseNames();
+      await holdMotion();
       await judgeByKeyboard();
       await judgeSteps(keys.slice(0, from - 1));
       if (from > 1) await press('n');
@@ -809,12 +962,15 @@ pageTest('each number\'s bar follows its value, a negative one down from zero', 
 });
 
 // The page's build draws the first step's picture into its HTML, for the browser to paint before
-// the script has run (web/first_picture.mjs); the script then keeps it, as the one it would draw.
-// The page as built, whose picture its build drew from the program's own data, is parsed here
-// without its script, and its picture held to the one on the page once the script has drawn.
+// the script has run (web/first_picture.mjs); the script keeps it, as the one it would draw. The
+// page as built, whose picture its build drew from the program's own data, is parsed here without
+// its script, and its picture held to the one that the script draws when the learner comes back
+// to the first step.
 pageTest('the first step\'s picture stands in the page\'s HTML as the page\'s script draws it', async () => {
   const built = resolve(process.env.PAGE);
   await openPage(page, built, 1280);
+  await press('ArrowRight');
+  await press('ArrowLeft');
   const { inHtml, painted, said } = await page.evaluate((html) => {
     const picture = document.getElementById('picture');
     return {
@@ -929,6 +1085,7 @@ pageTest('cases chosen one after another from the list keep one offer, which bri
 
 pageTest('by touch at 320 px, a learner chooses a case and judges every step', ['touch'], async () => {
   await open(320, true);
+  await page.tap('#data-panel > summary');
   await page.tap('#case');
   await page.select('#case', 'largest-first');
   await page.tap('input[name="mode"][value="judge"]');
@@ -941,10 +1098,14 @@ pageTest('by touch at 320 px, a learner chooses a case and judges every step', [
 });
 
 // Every control that Tab reaches, in the mode on show: for each, whether it is the element found
-// at its own centre once it has the focus, or what covers it.
+// at the centre of its part in the window once it has the focus, or what covers it.
 async function focusHidden() {
-  // Tab goes on from the first field, whatever had the focus before.
-  await page.evaluate(() => document.getElementById('numbers').focus());
+  // Tab goes on from the first control, whatever had the focus before, with the data's panel open
+  // so that its fields are reached too.
+  await page.evaluate(() => {
+    document.getElementById('data-panel').open = true;
+    document.getElementById('language').focus();
+  });
   const hidden = [];
   const seen = new Set();
   for (let n = 0; n < 80; ++n) {
@@ -952,8 +1113,11 @@ async function focusHidden() {
     const now = await page.evaluate(() => {
       const focused = document.activeElement;
       if (!focused || focused === document.body) return null;
+      // The centre of its part in the window: Firefox leaves a box taller than the rest of the
+      // window, such as the code's, cut by the window's edge.
       const box = focused.getBoundingClientRect();
-      const found = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      const [top, bottom] = [Math.max(box.top, 0), Math.min(box.bottom, innerHeight)];
+      const found = top < bottom ? document.elementFromPoint(box.left + box.width / 2, (top + bottom) / 2) : null;
       const name = `${focused.tagName.toLowerCase()}#${focused.id}` +
                    `${focused.name ? `[${focused.name}=${focused.value}]` : ''} ${focused.textContent.trim().slice(0, 20)}`;
       return { name, shown: found !== null && (found === focused || focused.contains(found)) };
@@ -1058,6 +1222,7 @@ pageTest('every control works by tap at 320 px', ['touch'], async () => {
   assert.match(await page.$eval('#play', (button) => button.textContent), /^Play/, 'a second tap pauses');
   await page.tap('input[name="which"][value="names"]');
   assert.match((await shown()).picture, /^The names:/);
+  await page.tap('#data-panel > summary');
   await page.tap('#names');
   assert.ok(await page.$eval('#names', (field) => field === document.activeElement), 'a tap on a field');
   await page.tap('input[name="mode"][value="judge"]');
@@ -1093,13 +1258,11 @@ async function withBrowser(options, look) {
   await opened.close();
 }
 
-pageTest('where the system prefers dark colours and reduced motion, the page is dark, still, and axe finds no violation', async () => {
+pageTest('where the system prefers dark colours and reduced motion, the page is dark, and axe finds no violation', async () => {
   await withBrowser({ prefers: true }, async () => {
     const paper = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
     const [red, green, blue] = paper.match(/\d+/g).map(Number);
     assert.ok(red + green + blue < 3 * 64, `the page's background is ${paper}`);
-    const motion = await page.$eval('#picture .cell', (cell) => getComputedStyle(cell).transitionDuration);
-    assert.equal(motion, '0s', 'the cells move without a transition');
     await page.evaluate(axeSource);
     await throughStates(async (state) => {
       assert.deepEqual(await axeViolations(), [], `axe, in dark colours, showing the ${state}`);
@@ -1592,4 +1755,177 @@ pageTest('the plots keep their marks and words in dark colours and in forced col
     });
     assert.deepEqual(forced, { same: true, shapes: ['circle', 'rect', 'polygon'] }, 'the plot in the system\'s colours, its orders told apart by shape');
   });
+});
+
+// The windows of a small phone, a phone, a tablet and a laptop.
+const windows = [[320, 640], [390, 844], [768, 1024], [1280, 800]];
+
+// Opens the page in a window of the size, or the nearest the engine allows; gives its inner width.
+async function openWindow(width, height) {
+  await page.setViewport({ width, height });
+  await page.goto(new URL(`file://${pagePath}`).href);
+  await page.waitForFunction(() => performance.getEntriesByName('first-step-drawn').length > 0);
+  return page.evaluate(() => innerWidth);
+}
+
+// What of the stage lies outside the window, scrolled to its top: each item of the picture, the
+// sentence, the counters and the mode's first control, and with `choices` the choices of data
+// set and of mode; and the share of the stage's main column that the picture's items span.
+function stageOutside(choices) {
+  return page.evaluate((withChoices) => {
+    scrollTo(0, 0);
+    const boxOf = (element) => element.getBoundingClientRect();
+    const outside = (box) => box.width === 0 || box.top < 0 || box.left < 0 || box.bottom > innerHeight ||
+      box.right > innerWidth;
+    const items = [...document.querySelectorAll('#picture .cell, #picture .slot')];
+    const control = document.querySelector('#answers:not([hidden]) button:not([hidden]), #steps:not([hidden]) button');
+    const parts = [
+      ...items.map((item, index) => [`item ${index}`, item]),
+      ['the sentence', document.getElementById('sentence')],
+      ['the counters', document.querySelector('.counters')],
+      [`the first control, #${control.id}`, control],
+      ...(withChoices ? [...document.querySelectorAll('.choices .which')].map((set) => [`the choice of ${set.querySelector('input').name}`, set]) : []),
+    ];
+    const boxes = items.map(boxOf);
+    const span = Math.max(...boxes.map((box) => box.right)) - Math.min(...boxes.map((box) => box.left));
+    return {
+      outside: parts.filter(([, element]) => outside(boxOf(element))).map(([name]) => name),
+      share: span / boxOf(document.getElementById('picture').closest('.show')).width,
+    };
+  }, choices);
+}
+
+// Clicks a control as a pointer does, without scrolling to it first.
+function click(selector) {
+  return page.$eval(selector, (element) => element.click());
+}
+
+// On opening, watching, the choices of data set and mode are there too, but at 320 × 640, where
+// they come next after the stage, a scroll away; while judging, the judging's own words come first.
+for (const [width, height] of windows) {
+  const choices = width > 320;
+  pageTest(`at ${width} × ${height}, the picture, the sentence, the counters and the mode's first control${choices ? ', and watching the choices too,' : ''} are on the first screen, in every language, watching and judging, numbers and names`, width < 447 ? ['narrow'] : [], async () => {
+    const shownWidth = await openWindow(width, height);
+    for (const tag of languagesTried) {
+      await chooseLanguage(tag);
+      for (const which of ['numbers', 'names']) {
+        await click(`input[name="which"][value="${which}"]`);
+        for (const state of ['watching', 'judging, asked', 'judging, answered']) {
+          if (state === 'watching') await click('input[name="mode"][value="watch"]');
+          if (state === 'judging, asked') {
+            await click('input[name="mode"][value="judge"]');
+            await click('#judge-again');
+          }
+          if (state === 'judging, answered') await click('#answer-exchange');
+          const { outside, share: spanned } = await stageOutside(choices && state === 'watching');
+          const where = `at ${shownWidth} × ${height}, in ${tag}, ${which}, ${state}`;
+          assert.deepEqual(outside, [], `outside the first screen, ${where}`);
+          const least = shownWidth >= 768 ? 0.8 : 0.98;
+          assert.ok(spanned >= least, `the picture spans ${spanned.toFixed(2)} of its column, less than ${least}, ${where}`);
+        }
+      }
+    }
+  });
+}
+
+pageTest('the marks that tell apart a verdict and the sound\'s switch are signs, not colours alone', async () => {
+  const mark = (selector) => page.$eval(selector, (element) => getComputedStyle(element, '::before').content);
+  await judgeByKeyboard();
+  const keys = rightKeys('numbers', program.numbers);
+  await press(keys[0]);
+  const right = await mark('#sentence');
+  await press('n');
+  await press(otherKey[keys[1]]);
+  const wrong = await mark('#sentence');
+  assert.ok(![right, wrong].includes('none') && right !== wrong, `right is marked ${right}, wrong ${wrong}`);
+  const off = await mark('#sound');
+  await press('m');
+  assert.notEqual(await mark('#sound'), off, 'the sound on is marked as it is off');
+});
+
+pageTest('nothing of the stage, nor the code beside it, moves when the expectations go after the first answer, at 1280 px', async () => {
+  await open(1280);
+  await judgeByKeyboard();
+  const places = () => page.evaluate(() => ['#picture', '#answers', '#sentence', '.code', '#data-panel'].map((selector) => {
+    const box = document.querySelector(selector).getBoundingClientRect();
+    return `${selector} ${Math.round(box.left)},${Math.round(box.top + scrollY)}`;
+  }));
+  const asked = await places();
+  await press(rightKeys('numbers', program.numbers)[0]);
+  assert.equal(await page.$eval('#expect', (expect) => expect.hidden), true, 'the expectations go');
+  assert.deepEqual(await places(), asked);
+});
+
+pageTest('"Sort these" says whether the data were the ones on show already', async () => {
+  const en = wordsOf((await import('../page/en.js')).default, 'en');
+  const said = () => page.$eval('#data-status', (status) => status.textContent);
+  await typeInto('#numbers', program.numbers);
+  assert.equal(await said(), en.say('data.status.same'), 'the program\'s own numbers again');
+  await typeInto('#numbers', '5 1 4');
+  assert.equal(await said(), en.say('data.status.sorted'), 'new numbers');
+  await page.keyboard.type(' x');
+  assert.equal(await said(), '', 'the word goes once the data are changed');
+  await press('Enter');
+  assert.equal(await said(), '', 'data refused');
+});
+
+pageTest('a step opened from the results brings the stage into sight, and the focus stays in sight', async () => {
+  const shownWidth = await openWindow(390, 844);
+  await judgeByKeyboard();
+  await tabTo('#answer-exchange');
+  for (const key of judgedKeys([1])) await press(key);
+  await tabTo('#summary-wrong button');
+  await page.evaluate(() => scrollTo(0, document.body.scrollHeight));
+  await press('Enter');
+  const seen = await page.evaluate(() => {
+    const inSight = (element) => {
+      const box = element.getBoundingClientRect();
+      // A pixel either way, for an engine that scrolls to a fraction of one.
+      return box.top >= -1 && box.bottom <= innerHeight + 1 || `from ${Math.round(box.top)} to ${Math.round(box.bottom)} of ${innerHeight}`;
+    };
+    return { picture: inSight(document.getElementById('picture')), focus: inSight(document.activeElement) };
+  });
+  assert.deepEqual(seen, { picture: true, focus: true }, `at ${shownWidth} px`);
+});
+
+pageTest('key hints show for a keyboard, and not on a phone\'s touch screen', ['touch', 'narrow'], async () => {
+  const hints = () => page.$$eval('#steps kbd', (all) => all.filter((hint) => hint.getClientRects().length > 0).length);
+  assert.equal(await hints(), 7, 'at 1280 px');
+  await open(320, true);
+  assert.equal(await hints(), 0, 'at 320 px, by touch');
+});
+
+pageTest('in Arabic, the stepping buttons run left to right with their words and the speed right to left, and the run\'s mark points to its step', async () => {
+  await chooseLanguage('ar');
+  const seen = await page.evaluate(() => {
+    const direction = (selector) => getComputedStyle(document.querySelector(selector)).direction;
+    const [first, last] = ['#first', '#last'].map((id) => document.querySelector(id).getBoundingClientRect().left);
+    const step = document.querySelector('#run [aria-current="step"]');
+    return {
+      order: first < last,
+      words: ['#steps', '#forward', '#steps .speed'].map(direction),
+      // The item's text starts at its right edge, where the mark stands beside it.
+      mark: getComputedStyle(step, '::marker').content,
+    };
+  });
+  assert.deepEqual(seen, { order: true, words: ['ltr', 'rtl', 'rtl'], mark: '"\u25C0 "' });
+});
+
+pageTest('the loop\'s lit line stays in sight in the code\'s box as the steps go, at 390 × 640 with text at 200%', async () => {
+  const shownWidth = await openWindow(390, 640);
+  // Text this large makes the code taller than its box, which then scrolls.
+  await page.evaluate(() => { document.documentElement.style.fontSize = '200%'; });
+  const litOutside = () => page.evaluate(() => {
+    const box = document.querySelector('.code pre');
+    const [lit, seen] = [box.querySelector('.at-work'), box.getBoundingClientRect()];
+    if (!lit) return { scrolls: box.scrollHeight > box.clientHeight, outside: 'no line lit' };
+    const line = lit.getBoundingClientRect();
+    return { scrolls: box.scrollHeight > box.clientHeight,
+             outside: line.top < seen.top || line.bottom > seen.bottom ? lit.textContent.trim() : null };
+  });
+  await tabTo('#forward');
+  for (const key of ['Enter', 'PageDown', 'ArrowLeft', 'PageDown', 'PageDown', 'ArrowRight']) {
+    await press(key);
+    assert.deepEqual(await litOutside(), { scrolls: true, outside: null }, `at ${shownWidth} px, after ${key}`);
+  }
 });

@@ -14,12 +14,13 @@ test('the first step\'s picture is the data before the sort, a cell an item, eac
   for (const numbers of [program.numbers, '-4 8 0 2 -1', '5 5 5']) {
     const html = await pictureHtmlOf(firstOf({ ...program, numbers }));
     const list = numbers.split(' ').map(Number);
-    const cells = [...html.matchAll(/<div class="cell"><span class="bar-area"><span class="(bar(?: below)?)" style="top: ([\d.]+)%; height: ([\d.]+)%;"><\/span><\/span><span class="value">(-?\d+)<\/span>(?:<span class="tag">[a-z]<\/span>)?<\/div>/g)];
+    const cells = [...html.matchAll(/<div class="cell" data-item="(\d+)"><span class="bar-area"><span class="(bar(?: below)?)" style="top: ([\d.]+)%; height: ([\d.]+)%;"><\/span><\/span><span class="value">(-?\d+)<\/span>(?:<span class="tag">[a-z]<\/span>)?<\/div>/g)];
     assert.equal(html, `<div class="numbers">${cells.map(([cell]) => cell).join('')}</div>`,
                  `${numbers}: the picture is a row of cells, each a bar, its value and the letter of an equal one`);
-    assert.deepEqual(cells.map((cell) => Number(cell[4])), list, `${numbers}: the values in order`);
+    assert.deepEqual(cells.map((cell) => Number(cell[5])), list, `${numbers}: the values in order`);
+    assert.deepEqual(cells.map((cell) => Number(cell[1])), list.map((_, index) => index), `${numbers}: each item its origin, its place before the sort`);
     const span = Math.max(0, ...list) - Math.min(0, ...list);
-    cells.forEach(([, kind, top, height], index) => {
+    cells.forEach(([, , kind, top, height], index) => {
       const value = list[index];
       assert.equal(kind, value < 0 ? 'bar below' : 'bar', `${numbers}: the bar of ${value} rises or hangs`);
       const share = span === 0 ? 0 : (Math.abs(value) / span) * 100;

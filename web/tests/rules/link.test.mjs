@@ -99,6 +99,9 @@ test('unknown keys, and values that name nothing the page has, are ignored', () 
     assert.deepEqual(choicesOf(part), {}, `${part}, a part of the page, chooses nothing`);
   }
   assert.deepEqual(choicesOf('#names='), { names: '' }, 'names given empty are data, which the reader refuses');
+  const emptied = followed(opened(), '#names=');
+  assert.deepEqual([emptied.typed.names, Boolean(emptied.errors.names)], ['', true],
+                   'names given empty stand in their field, refused, rather than the names before them');
   assert.deepEqual(choicesOf('numbers=5'), { numbers: '5' }, 'without its #');
   assert.deepEqual(chosen(followed(opened(), '#colour=red')), chosen(opened()), 'a link of unknown keys changes nothing');
 });

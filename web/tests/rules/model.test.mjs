@@ -115,6 +115,25 @@ for (const dataSet of dataSetsOfCases) {
   });
 }
 
+for (const dataSet of dataSets) {
+  test(`each item of ${dataSet.name} keeps its origin, its index in the first list, through every state`, () => {
+    const run = runOfCase(dataSet);
+    const start = run.states[0].list;
+    run.states.forEach((state, at) => {
+      const origins = run.origins[at];
+      assert.deepEqual([...origins].sort((a, b) => a - b), start.map((item, index) => index), `state ${at}: one item each`);
+      origins.forEach((origin, index) => {
+        assert.deepEqual(state.list[index], start[origin], `state ${at}, index ${index}: the item that started at ${origin}`);
+      });
+      // The sort is stable: of equal items, the one that started first stays first.
+      origins.forEach((origin, index) => {
+        const later = origins.slice(index + 1).filter((other) => JSON.stringify(start[other]) === JSON.stringify(start[origin]));
+        assert.ok(later.every((other) => other > origin), `state ${at}: equal items out of their first order`);
+      });
+    });
+  });
+}
+
 test('equal numbers carry letters in the order they start in, and keep them through every exchange', () => {
   const run = runOf('numbers', recordedFor('3 1 3 2 1', shipped.names).numbers);
   assert.deepEqual(run.tags[0], ['a', 'a', 'b', '', 'b']);

@@ -4,6 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { nameOf, stepAfter, stepNumbered, truthOf } from '../../page/model.js';
 import { sceneOf } from '../../page/scene.js';
+import * as transitions from '../../page/session.js';
 import {
   alteredFrom, bubbleSort, recordedFor, dataSetsOfCases, english, inEnglish, shipped as program, seen,
 } from './runs.mjs';
@@ -49,6 +50,40 @@ for (const dataSet of dataSetsOfCases) {
       const real = scene(askedAt(judging(recorded), number, wrongAt));
       const altered = scene(askedAt(judging(alteredFrom(recorded, which, number)), number, wrongAt));
       assert.deepEqual(altered, real, `asked about step ${number}, the drawing depends on its outcome`);
+    }
+  });
+}
+
+// Every effect that the page is asked to perform, from the start of judging with the sound on, up
+// to the question about step `number`: what it plays, moves and writes on the way there.
+function effectsUpTo(state, number, wrongAt) {
+  const effects = [];
+  const take = ({ state: next, effects: given }) => {
+    effects.push(...given);
+    return next;
+  };
+  let now = take(transitions.toggleSound(state));
+  while (session.judgingShown(now).at + 1 < number || !session.judgingShown(now).asking) {
+    if (!session.judgingShown(now).asking) {
+      now = take(transitions.next(now));
+    } else {
+      const step = stepAfter(session.runShown(now), session.judgingShown(now).at);
+      now = take(transitions.answer(now, wrongAt.includes(step.number) ? other[truthOf(step)] : truthOf(step)));
+    }
+  }
+  return effects;
+}
+
+for (const dataSet of dataSetsOfCases) {
+  test(`judging ${dataSet.name}, nothing sounds or moves before a step is answered: the effects up to its question are the same whatever it does`, () => {
+    const { texts, which, cases } = dataSet;
+    const recorded = recordedFor(texts.numbers, texts.names);
+    const judging = (given) => session.chooseWhich(session.chooseMode(startedWith(given, texts, cases), 'judge'), which);
+    for (let number = 1; number <= recorded[which].steps.length; ++number) {
+      const wrongAt = [1, number - 1];
+      const real = effectsUpTo(judging(recorded), number, wrongAt);
+      assert.deepEqual(effectsUpTo(judging(alteredFrom(recorded, which, number)), number, wrongAt), real,
+                       `asked about step ${number}, what the page plays or moves depends on its outcome`);
     }
   });
 }
@@ -194,6 +229,8 @@ test('the verdict says right or not, why, and the tally so far; the results add 
                '9 and 4 are out of order, so they are exchanged. Right so far: 2 of 3.');
   assert.equal(scene(wrong).tally, 'Right so far: 2 of 3 (comparisons 2 of 3, pass ends 0 of 0)');
   assert.equal(scene(wrong).counters.step, '3', 'no "of" while judging: it would tell how many steps are left');
+  assert.deepEqual([scene(askedAt(judging, 3)).verdict, scene(wrong).verdict, scene(session.answer(askedAt(judging, 3), 'exchange')).verdict],
+                   ['', 'wrong', 'right'], 'the verdict marked, as right or wrong, only once given');
   const done = scene(judgedToEnd(judging, [3, 5]));
   assert.equal(done.results.tally, 'You judged 23 of 25 steps rightly: 19 of 20 comparisons and 4 of 5 pass ends.');
   assert.deepEqual(done.results.expected, ['Comparisons: you expected 10, the run made 20.']);
@@ -202,6 +239,7 @@ test('the verdict says right or not, why, and the tally so far; the results add 
   assert.equal(done.counters.step, '25 of 25');
   const opened = scene(session.openJudged(judgedToEnd(judging, [3, 5]), 5));
   assert.equal(seen(opened.sentence), 'Pass 1 ends with 3 exchanges, so the sort makes another pass.');
+  assert.equal(opened.verdict, '', 'a step opened from the results is shown, not judged again');
   assert.deepEqual(opened.results.wrong.map((step) => step.opened), [false, true]);
 });
 

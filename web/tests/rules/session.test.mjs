@@ -239,22 +239,33 @@ test('the learner\'s expectations stay with the data set, also when judging star
 const withSound = (state) => session.toggleSound(state);
 const playing = session.play(startedWith());
 const judgedAll = judged(judging(withSound(startedWith())), 25, [4]);
+// The program's numbers, 7 3 9 4 2, each item by its origin, its index among them: step 1 exchanges
+// 7 and 3, and the sorted end is 2 3 4 7 9.
+const moved = (move, items, direction, duration = transitions.motionByHand) =>
+  ({ effect: 'motion', move, items, direction, duration });
 const effectRows = [
-  ['a step forward, with the sound on', withSound(startedWith()), transitions.forward, [{ effect: 'sound', number: 1 }]],
-  ['to the end', withSound(startedWith()), transitions.last, [{ effect: 'sound', number: 25 }]],
-  ['back to the start: state 0 has no step to sound', session.forward(withSound(startedWith())), transitions.first, []],
-  ['a step forward, the sound off', startedWith(), transitions.forward, []],
-  ['a step of play', withSound(playing), transitions.tick, [{ effect: 'sound', number: 1 }]],
-  ['the last step of play', session.showState(playing, 24), transitions.tick, [{ effect: 'timer', interval: null }]],
+  ['a step forward, with the sound on', withSound(startedWith()), transitions.forward,
+   [{ effect: 'sound', number: 1 }, moved('exchange', [0, 1], 'forward')]],
+  ['to the end', withSound(startedWith()), transitions.last,
+   [{ effect: 'sound', number: 25 }, moved('sorted', [4, 1, 3, 0, 2], 'forward')]],
+  ['back to the start: state 0 has no step to sound, and step 1\'s exchange plays backwards', session.forward(withSound(startedWith())),
+   transitions.first, [moved('exchange', [0, 1], 'backward')]],
+  ['a step forward, the sound off', startedWith(), transitions.forward, [moved('exchange', [0, 1], 'forward')]],
+  ['a step of play, at 2 steps a second', withSound(playing), transitions.tick,
+   [{ effect: 'sound', number: 1 }, moved('exchange', [0, 1], 'forward', 375)]],
+  ['the last step of play', session.showState(playing, 24), transitions.tick,
+   [moved('sorted', [4, 1, 3, 0, 2], 'forward', 375), { effect: 'timer', interval: null }]],
   ['play', startedWith(), transitions.play, [{ effect: 'timer', interval: 500 }]],
   ['pause', playing, transitions.pause, [{ effect: 'timer', interval: null }]],
   ['faster while playing', playing, (state) => transitions.setSpeed(state, 4), [{ effect: 'timer', interval: 250 }]],
   ['the sound on', startedWith(), transitions.toggleSound, [{ effect: 'soundOn' }]],
   ['the sound off again', withSound(startedWith()), transitions.toggleSound, []],
-  ['an answer', judging(withSound(startedWith())), (state) => transitions.answer(state, 'leave'), [{ effect: 'sound', number: 1 }]],
+  ['an answer, however wrong, sounds and moves the step as the run made it', judging(withSound(startedWith())),
+   (state) => transitions.answer(state, 'leave'), [{ effect: 'sound', number: 1 }, moved('exchange', [0, 1], 'forward')]],
   ['the next step asked', session.answer(judging(withSound(startedWith())), 'exchange'), transitions.next, []],
   ['start again', session.answer(judging(withSound(startedWith())), 'exchange'), transitions.startAgain, []],
-  ['a judged step opened', judgedAll, (state) => transitions.openJudged(state, 4), [{ effect: 'sound', number: 4 }]],
+  ['a judged step opened: a jump, which moves nothing, and brings the stage into sight from the results', judgedAll,
+   (state) => transitions.openJudged(state, 4), [{ effect: 'sound', number: 4 }, { effect: 'reveal', on: 'stage' }]],
   ['back to the results', session.openJudged(judgedAll, 4), transitions.backToResults, []],
   ['another language asked', startedWith(), (state) => transitions.chooseLanguage(state, 'ar'), [{ effect: 'catalogue', language: 'ar' }]],
   ['its words loaded', startedWith(), (state) => transitions.languageLoaded(state, 'ar'), []],
@@ -271,6 +282,38 @@ for (const [name, state, transition, effects] of effectRows) {
   });
 }
 
+// What moves, from the state shown to the state come to, watching the program's numbers (sound off):
+// 7 3 9 4 2, then 3 7 9 4 2, 3 7 9 4 2, 3 7 4 9 2, 3 7 4 2 9, the end of pass 1, which settles the 9.
+const motionRows = [
+  ['a comparison that keeps its pair moves nothing', 1, transitions.forward, []],
+  ['the exchange of 9 and 4', 2, transitions.forward, [moved('exchange', [2, 3], 'forward')]],
+  ['the exchange of 9 and 4, stepped back', 3, transitions.back, [moved('exchange', [2, 3], 'backward')]],
+  ['a comparison that kept its pair, stepped back', 2, transitions.back, []],
+  ['the end of pass 1: the 9 settles', 4, transitions.forward, [moved('passEnd', [2], 'forward')]],
+  ['on to the end of the pass, by Page Down', 0, transitions.nextPass, [moved('passEnd', [2], 'forward')]],
+  ['back from a pass\'s end: the cue does not play backwards', 5, transitions.back, []],
+  ['a jump back by a pass', 10, transitions.previousPass, []],
+  ['a jump back to the start', 3, transitions.first, []],
+];
+
+for (const [name, at, transition, effects] of motionRows) {
+  test(`motion: ${name}`, () => {
+    assert.deepEqual(transition(session.showState(startedWith(), at)).effects, effects);
+  });
+}
+
+test('motion: while the sort plays, each step\'s motion ends before the next step; by hand it takes the same time at any speed', () => {
+  for (let speed = 1; speed <= 10; ++speed) {
+    const paced = session.setSpeed(startedWith(), speed);
+    const [tickMotion] = transitions.tick(session.play(paced)).effects.filter((effect) => effect.effect === 'motion');
+    const interval = 1000 / speed;
+    assert.ok(tickMotion.duration > 0 && tickMotion.duration < interval,
+              `at ${speed} steps a second, a step every ${interval} ms moves for ${tickMotion.duration} ms`);
+    const [byHand] = transitions.forward(paced).effects;
+    assert.equal(byHand.duration, transitions.motionByHand, `stepped by hand at ${speed} steps a second`);
+  }
+});
+
 test('effects: data set and mode chosen stop play and write the address; bad data take the focus to what is wrong, and leave the address', () => {
   const fragment = (which, mode) => `#numbers=7+3+9+4+2&names=joe+mary+frank+martha+bill&which=${which}&mode=${mode}&case=program&seed=1`;
   assert.deepEqual(transitions.chooseWhich(playing, 'names').effects,
@@ -280,6 +323,21 @@ test('effects: data set and mode chosen stop play and write the address; bad dat
   const bad = { ...program, names: 'j\u00f6 Maximilian1' };
   assert.deepEqual(transitions.dataSorted(playing, { texts: bad, record, cases: { numbers: 'program', names: 'own' } }).effects,
                    [{ effect: 'focus', on: 'names', select: { from: 3, to: 14 } }], 'the refused name selected, counted as the browser counts');
+});
+
+test('"Sort these" says whether it put new data on show, until the learner types again', () => {
+  const typed = (state, which, text) => session.typeData(state, which, text);
+  const submitted = (state) => session.dataSubmitted(state, record);
+  const opened = startedWith();
+  assert.equal(opened.sorting, null, 'nothing said on opening');
+  const same = submitted(typed(opened, 'numbers', ` ${program.numbers} `));
+  assert.equal(same.sorting, 'same', 'the data on show, written otherwise, are the same data');
+  assert.equal(same.runs.numbers, opened.runs.numbers, 'the run on show stays');
+  const sorted = submitted(typed(opened, 'numbers', '5 4 3'));
+  assert.equal(sorted.sorting, 'sorted', 'new numbers');
+  assert.equal(submitted(typed(opened, 'names', 'ann bea')).sorting, 'sorted', 'new names');
+  assert.equal(typed(sorted, 'numbers', '5 4 3 2').sorting, null, 'typing again: the data typed are not yet sorted');
+  assert.equal(submitted(typed(opened, 'numbers', '5 x')).sorting, null, 'refused data: their error says it');
 });
 
 test('undo brings back the state before and plays nothing: the answers it brings back sounded when they were given', () => {

@@ -1,0 +1,75 @@
+// The picture's motion (session.js's motion effect), with the Web Animations API, as FLIP does it:
+// where each item stood before the paint is kept, the paint puts it in its new place, and an
+// animation plays the difference from the one to the other. An item is the element of the
+// picture whose data-item is its origin (model.js). Where the system asks for reduced motion,
+// nothing moves: the picture's marks say what the step did.
+
+// Where each item of the picture stands, by its origin: its box's corner, from the picture's own,
+// so that the picture moved as a whole (a longer sentence above it) moves no item.
+export function placesIn(picture) {
+  const frame = picture.getBoundingClientRect();
+  return new Map([...picture.querySelectorAll('[data-item]')].map((element) => {
+    const box = element.getBoundingClientRect();
+    return [element.dataset.item, { x: box.left - frame.left, y: box.top - frame.top, width: box.width, height: box.height }];
+  }));
+}
+
+const translated = ({ x, y }) => `translate(${x}px, ${y}px)`;
+
+// An exchange, as the keyframes of one of its items, from the place it had before the exchange,
+// `from`, to the place it has after it, `to`, both from the place it is drawn in, `drawn`, whose
+// size it has: first still, in its old place with the pair's marks, then sliding on an arc, out
+// of the line by a quarter of its size across it but no further than it goes along it (a name's
+// row, as wide as its ten slots, by about a slot), the one that goes towards the end of the list
+// over the other (up in the row of numbers, right in the table of names), as a bubble rises, so
+// that the two are seen to pass.
+function exchangeFrames(from, to, drawn) {
+  const away = { x: to.x - from.x, y: to.y - from.y };
+  const length = Math.hypot(away.x, away.y) || 1;
+  const across = { x: away.y / length, y: -away.x / length };
+  const arc = Math.min(0.25 * (Math.abs(across.x) * drawn.width + Math.abs(across.y) * drawn.height), length);
+  const zIndex = away.x + away.y > 0 ? 1 : 0;
+  const middle = {
+    x: (from.x + to.x) / 2 + across.x * arc - drawn.x,
+    y: (from.y + to.y) / 2 + across.y * arc - drawn.y,
+  };
+  const at = (place) => translated({ x: place.x - drawn.x, y: place.y - drawn.y });
+  return [
+    { offset: 0, transform: at(from), zIndex },
+    { offset: 0.35, transform: at(from), zIndex, easing: 'ease-in' },
+    { offset: 0.675, transform: translated(middle), zIndex, easing: 'ease-out' },
+    { offset: 1, transform: at(to), zIndex },
+  ];
+}
+
+// A pass's end, or the sorted end: each item named swells a moment where it stands.
+const cueFrames = [
+  { transform: 'none' },
+  { transform: 'translateY(-12%) scale(1.12)', easing: 'ease-in' },
+  { transform: 'none' },
+];
+
+// Plays `motion` (session.js) on the picture, drawn anew since `before` (placesIn) was taken.
+export function move(picture, before, { move: kind, items, direction, duration }) {
+  const { matchMedia } = picture.ownerDocument.defaultView;
+  if (matchMedia('(prefers-reduced-motion: reduce)').matches) return;
+  const now = placesIn(picture);
+  const elementOf = (origin) => picture.querySelector(`[data-item="${origin}"]`);
+  if (kind === 'exchange') {
+    for (const origin of items.map(String)) {
+      const then = before.get(origin);
+      const drawn = now.get(origin);
+      if (!then || !drawn) continue;
+      // Backward, the item is drawn in its place before the exchange, and comes from the other.
+      const frames = direction === 'backward' ? exchangeFrames(drawn, then, drawn) : exchangeFrames(then, drawn, drawn);
+      elementOf(origin).animate(frames, { duration, direction: direction === 'backward' ? 'reverse' : 'normal' });
+    }
+    return;
+  }
+  // The sorted end, item after item: each cue half the time, their starts spread over the rest.
+  const each = kind === 'sorted' ? duration / 2 : duration;
+  const spread = items.length > 1 ? (duration - each) / (items.length - 1) : 0;
+  items.forEach((origin, index) => {
+    elementOf(origin)?.animate(cueFrames, { duration: each, delay: index * spread });
+  });
+}
