@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What the page costs a learner: its size in bytes, which fails past the budget in
-# bench/README.md, and its time from opening to the first step drawn, in Chromium from disk, beside
-# that of a blank page (bench/blank.html) opened the same way, the two taking turns; the time is
-# reported and never judged.
+# bench/README.md, and its time from opening to the first step's picture painted, in Chromium from
+# disk, beside that of a blank page (bench/blank.html) opened the same way, the two taking turns
+# (bench/first_step.mjs); the time is reported and never judged.
 #
 #   bench/page.sh           the medians of 21 openings of each
 #   bench/page.sh --quick   3 openings of each: enough to show that it works, not to quote
@@ -54,12 +54,12 @@ else
 fi
 if [[ -x ${CHROMIUM:-/usr/bin/chromium} && -d web/node_modules/puppeteer-core ]]; then
   read -r page_ms blank_ms < <(node bench/first_step.mjs "$runs" "$page" bench/blank.html)
-  printf '%-44s %9s ms   (median of %d openings)\n' "opening to the first step drawn" "$page_ms" "$runs"
+  printf '%-44s %9s ms   (median of %d openings)\n' "opening to the first step's picture painted" "$page_ms" "$runs"
   printf '%-44s %9s ms   (the same, alternating)\n' "  a blank page, opened the same way" "$blank_ms"
   printf '%-44s %9s      target at most 2\n' "  the page's time over the blank page's" \
     "$(awk -v page="$page_ms" -v blank="$blank_ms" 'BEGIN { printf "%.2f", page / blank }')"
 else
-  echo "opening to the first step drawn: not measured without Chromium and npm ci --prefix web"
+  echo "opening to the first step's picture painted: not measured without Chromium and npm ci --prefix web"
 fi
 
 if ((size > budget)); then

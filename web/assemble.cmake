@@ -1,10 +1,10 @@
 # Puts the page together: web/page/page.html with its style, its bundled script, the WebAssembly
 # module, the catalogues of its languages, the code of the sort's loop and the program's own data
-# sets (from app/main.cpp) put in where their markers stand.
+# sets (from app/main.cpp) put in where their markers stand, and the picture of the first step.
 #
 #   cmake -D source=TOP -D script=SCRIPT.js -D module=MODULE.js -D wasm=MODULE.wasm
-#         -D catalogues=CATALOGUES.json -D gzip=GZIP -D base64=BASE64 -D version=VERSION
-#         -D output=PAGE.html -P assemble.cmake
+#         -D catalogues=CATALOGUES.json -D gzip=GZIP -D base64=BASE64 -D node=NODE
+#         -D version=VERSION -D output=PAGE.html -P assemble.cmake
 
 file(READ ${source}/web/page/page.html page)
 file(READ ${source}/web/page/page.css style)
@@ -75,6 +75,12 @@ foreach(data_set IN ITEMS numbers names)
   escape_html(${data_set}_value)
 endforeach()
 
+# The first step's picture, drawn by the page's own scene and painter in node from the module's
+# run of the program's data (first_picture.mjs): the browser paints it before the page's script
+# starts (main.js), which keeps it and brings the words.
+execute_process(COMMAND ${node} ${source}/web/first_picture.mjs ${module} ${wasm} "${program}"
+                OUTPUT_VARIABLE picture COMMAND_ERROR_IS_FATAL ANY)
+
 foreach(part IN ITEMS module_script script style)
   if(${part} MATCHES "</script|</style")
     message(FATAL_ERROR "${part} holds a closing tag that would end it early in the page")
@@ -85,6 +91,7 @@ string(REPLACE "<!-- version -->" "${version}" page "${page}")
 string(REPLACE "<!-- program -->" "${program}" page "${page}")
 string(REPLACE "<!-- numbers -->" "${numbers_value}" page "${page}")
 string(REPLACE "<!-- names -->" "${names_value}" page "${page}")
+string(REPLACE "<!-- picture -->" "${picture}" page "${page}")
 string(REPLACE "<!-- loop -->" "${loop}" page "${page}")
 string(REPLACE "<!-- loop lines -->" "${loop_lines}" page "${page}")
 # The module last, so that nothing in its text is taken for a marker.

@@ -41,14 +41,16 @@ export function languageTagged(tag) {
 
 // The words of each language loaded so far, kept for the page's life: loadedWords gives them to
 // the loop (loop.js), which asks for a language's words only once loadWords has loaded them.
-const wordsByLanguage = new Map([['en', wordsOf(en, 'en')]]);
+// English's too are made on first use, not as the script starts: the browser's Intl, which words
+// need, costs as much as a blank page's opening the first time (bench/README.md, "The page").
+const wordsByLanguage = new Map();
 let packed = null;
 
 // The words of the language with the tag, unpacked from the document's #catalogues the first time.
 export async function loadWords(document, tag) {
   if (!wordsByLanguage.has(tag)) {
-    packed ??= JSON.parse(new TextDecoder().decode(await unpacked(document, 'catalogues')));
-    wordsByLanguage.set(tag, wordsOf(packed[tag], tag));
+    if (tag !== 'en') packed ??= JSON.parse(new TextDecoder().decode(await unpacked(document, 'catalogues')));
+    wordsByLanguage.set(tag, wordsOf(tag === 'en' ? en : packed[tag], tag));
   }
   return wordsByLanguage.get(tag);
 }

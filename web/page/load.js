@@ -3,10 +3,10 @@
 // block #watch-wasm (web/assemble.cmake puts it there): gzip takes the page's largest part to
 // under half its bytes (bench/README.md, "The page").
 //
-// Each step below ends within the microtasks that follow the page's script and waits on no task,
-// so that the first step is drawn before the browser first lays the page out, which it then does
-// once rather than twice: hence the compile and instantiation that block for the few
-// milliseconds they take.
+// Each step below ends within the microtasks that follow the task that starts the page (main.js)
+// and waits on no task, so that the first step is drawn with its words before the browser lays the
+// page out again, which it then does once rather than twice: hence the compile and instantiation
+// that block for the few milliseconds they take.
 import { unpacked } from './unpack.js';
 
 // Resolves to the C++ functions watch(numbers, names), which takes both data sets' texts and

@@ -11,12 +11,6 @@ import { programRefusedSaid } from './scene.js';
 
 // The learner's language, the first of their browser's that the page has; its words stand on the
 // page while the C++ starts.
-const language = languageFor(navigator.languages);
-const words = loadWords(document, language).then((said) => {
-  sayStill(document, said, languageTagged(language).direction);
-  return said;
-});
-
 // Says `text` in the page's notice, where the sort stands otherwise.
 function notice(text) {
   const said = document.getElementById('load-error');
@@ -24,32 +18,46 @@ function notice(text) {
   said.hidden = false;
 }
 
-Promise.all([loadWatch(), words]).then(([cpp, said]) => {
-  const record = (texts) => JSON.parse(cpp.watch(texts.numbers, texts.names));
-  // The program's own data, as the page's build took them from app/main.cpp (web/assemble.cmake).
-  const program = JSON.parse(document.getElementById('program').textContent);
-  const recorded = record(program);
-  const refused = programRefusedSaid(recorded, said);
-  if (refused !== null) {
-    notice(refused);
-    return;
-  }
-  startPage({
-    window,
-    record,
-    measure: (seed) => JSON.parse(cpp.growth(seed)),
-    program,
-    recorded,
-    language,
-    painter: painterOf(document),
-    player: playerOf(window),
-  });
-  performance.mark('first-step-drawn');
-}).catch((error) => {
-  // A page whose C++ cannot be loaded says so, rather than standing silent.
-  console.error(error);
-  words.catch(() => loadWords(document, 'en').then((said) => {
-    sayStill(document, said, 'ltr');
+function start() {
+  const language = languageFor(navigator.languages);
+  const words = loadWords(document, language).then((said) => {
+    sayStill(document, said, languageTagged(language).direction);
     return said;
-  })).then((said) => notice(said.say('page.loadError', { error: String(error) })));
-});
+  });
+
+  Promise.all([loadWatch(), words]).then(([cpp, said]) => {
+    const record = (texts) => JSON.parse(cpp.watch(texts.numbers, texts.names));
+    // The program's own data, as the page's build took them from app/main.cpp (web/assemble.cmake).
+    const program = JSON.parse(document.getElementById('program').textContent);
+    const recorded = record(program);
+    const refused = programRefusedSaid(recorded, said);
+    if (refused !== null) {
+      notice(refused);
+      return;
+    }
+    startPage({
+      window,
+      record,
+      measure: (seed) => JSON.parse(cpp.growth(seed)),
+      program,
+      recorded,
+      language,
+      painter: painterOf(document),
+      player: playerOf(window),
+    });
+    performance.mark('first-step-drawn');
+  }).catch((error) => {
+    // A page whose C++ cannot be loaded says so, rather than standing silent.
+    console.error(error);
+    words.catch(() => loadWords(document, 'en').then((said) => {
+      sayStill(document, said, 'ltr');
+      return said;
+    })).then((said) => notice(said.say('page.loadError', { error: String(error) })));
+  });
+}
+
+// The page's HTML holds the first step's picture, drawn by its build (web/first_picture.mjs): the
+// browser paints it first, and the C++ and the words follow. A frame's callback runs just before
+// that paint, and a task it posts after it; a page opened out of sight starts at once.
+if (document.visibilityState === 'hidden') start();
+else requestAnimationFrame(() => setTimeout(start));

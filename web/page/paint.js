@@ -124,6 +124,10 @@ function marksOf(item) {
   return ['asked', 'compared', 'moved', 'settled'].filter((mark) => item[mark]);
 }
 
+// A share in hundredths of a percent, which every engine writes back into the style attribute as
+// given: the picture in the page's HTML (web/first_picture.mjs) is then the one drawn here.
+const percentOf = (share) => `${Math.round(share * 100) / 100}%`;
+
 function numbersDrawn(document, numbers) {
   const row = elementOf(document, 'div', 'numbers');
   for (const item of numbers) {
@@ -131,8 +135,8 @@ function numbersDrawn(document, numbers) {
     cell.dataset.item = String(item.origin);
     const area = elementOf(document, 'span', 'bar-area');
     const bar = elementOf(document, 'span', item.bar.below ? 'bar below' : 'bar');
-    bar.style.top = `${item.bar.top}%`;
-    bar.style.height = `${item.bar.height}%`;
+    bar.style.top = percentOf(item.bar.top);
+    bar.style.height = percentOf(item.bar.height);
     area.append(bar);
     cell.append(area, elementOf(document, 'span', 'value', item.value));
     if (item.tag) cell.append(elementOf(document, 'span', 'tag', item.tag));
@@ -167,6 +171,16 @@ function namesDrawn(document, names, slotWord) {
   table.tHead.append(head);
   return table;
 }
+
+// The picture of a scene (scene.js's picture): the numbers' cells, or the names' table. The
+// page's build draws the first step's with it too, into the HTML (web/first_picture.mjs).
+export function pictureDrawn(document, picture) {
+  return picture.numbers ? numbersDrawn(document, picture.numbers)
+                         : namesDrawn(document, picture.names, picture.slot);
+}
+
+// What a picture draws, without the words that say it, which its label holds.
+const drawingOf = ({ description, ...drawing }) => JSON.stringify(drawing);
 
 // The parts of the page that paint() draws into: the document, each element by its id, and the
 // lines of the loop's code, each in a span of its own, with the line of each role (from the
@@ -271,12 +285,14 @@ function paintStep(page, scene, painted) {
   for (const what of measures) byId(what).textContent = scene.counters[what];
   byId('step-count').textContent = scene.counters.step;
   const picture = byId('picture');
-  if (JSON.stringify(scene.picture) !== JSON.stringify(painted?.picture)) {
+  // The picture is drawn anew only where it changed, so that each item keeps its element for its
+  // motion. The first scene's stands in the page's HTML already, drawn from the same state with
+  // this painter by the page's build (web/first_picture.mjs), for the browser to paint at once.
+  if (painted !== null && drawingOf(scene.picture) !== drawingOf(painted.picture)) {
     page.placesBefore = placesIn(picture);
-    picture.replaceChildren(scene.picture.numbers ? numbersDrawn(document, scene.picture.numbers)
-                                                  : namesDrawn(document, scene.picture.names, scene.picture.slot));
-    picture.setAttribute('aria-label', scene.picture.description);
+    picture.replaceChildren(pictureDrawn(document, scene.picture));
   }
+  picture.setAttribute('aria-label', scene.picture.description);
   const section = byId('watch');
   section.classList.toggle('names', scene.which === 'names');
   section.classList.toggle('judging', scene.mode === 'judge');

@@ -4,7 +4,7 @@
 //
 // The bytes are read from a stream of our own rather than from a Blob or a Response, whose reads
 // wait on a task: each step ends within the microtasks that follow, so that the page's first step
-// is drawn before the browser first lays the page out (load.js).
+// is drawn before the browser lays the page out again (load.js).
 
 // The bytes packed in the data block with the id.
 export async function unpacked(document, id) {

@@ -1019,6 +1019,29 @@ pageTest('each number\'s bar follows its value, a negative one down from zero', 
   assert.ok(zero.height <= 2, 'zero has no more than a hairline');
 });
 
+// The page's build draws the first step's picture into its HTML, for the browser to paint before
+// the script has run (web/first_picture.mjs); the script keeps it, as the one it would draw. The
+// page as built, whose picture its build drew from the program's own data, is parsed here without
+// its script, and its picture held to the one that the script draws when the learner comes back
+// to the first step.
+pageTest('the first step\'s picture stands in the page\'s HTML as the page\'s script draws it', async () => {
+  const built = resolve(process.env.PAGE);
+  await openPage(page, built, 1280);
+  await press('ArrowRight');
+  await press('ArrowLeft');
+  const { inHtml, painted, said } = await page.evaluate((html) => {
+    const picture = document.getElementById('picture');
+    return {
+      inHtml: new DOMParser().parseFromString(html, 'text/html').getElementById('picture').innerHTML,
+      painted: picture.innerHTML,
+      said: picture.getAttribute('aria-label'),
+    };
+  }, readFileSync(built, 'utf8'));
+  assert.ok(inHtml.includes('class="cell"'), `the page's HTML holds no picture of the first step: ${inHtml}`);
+  assert.equal(painted, inHtml, 'the picture that the script drew is not the one that the page\'s HTML holds');
+  assert.match(said, /^The numbers: /, 'the script says what the picture shows');
+});
+
 // Each row: where the focus is, the key, and the step count after it, from the page as it opens.
 const keysByFocus = [
   { focus: '#forward', key: ' ', step: '1 of 25', why: 'Space presses the button with the focus' },
