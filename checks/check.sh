@@ -301,8 +301,8 @@ release_tarball() {
   echo "$1"/bubble-demo-*.tar.gz
 }
 
-# The release step gives the same tarball and page twice, the tarball holding the tracked files
-# and no .git.
+# The release step gives the same tarball, page and screenshots twice, the tarball holding the
+# tracked files and no .git, and screenshots/ the README's, which the metainfo's images name.
 check_Release() {
   needs git gzip emcc:emscripten node:nodejs
   needs_npm esbuild
@@ -313,8 +313,14 @@ check_Release() {
     sleep 1
   done
   local file
-  for file in "$work"/first/bubble-demo-*; do
-    cmp "$file" "$work/second/${file##*/}"
+  diff <(grep -o '](web/screenshots/[^)]*)' README.md | sed 's|^](web/screenshots/||; s|)$||' | sort) \
+    <(ls "$work/first/screenshots") ||
+    { echo "the release does not publish the README's screenshots (<), which the metainfo shows"; return 1; }
+  for file in "$work"/first/bubble-demo-* "$work"/first/screenshots/*; do
+    cmp "$file" "$work/second/${file#"$work"/first/}"
+  done
+  for file in "$work"/first/screenshots/*; do
+    cmp "$file" "web/screenshots/${file##*/}"
   done
   local tarball
   tarball=$(echo "$work"/first/bubble-demo-*.tar.gz)
