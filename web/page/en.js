@@ -40,6 +40,8 @@ export default {
   },
   'data.sort': 'Sort these',
   'data.case': 'Or choose data that teach something',
+  'data.status.same': 'These are the data on show already: nothing to sort anew.',
+  'data.status.sorted': 'Sorted: the stage above now shows these data.',
 
   'link.copy': 'Copy a link to this page as it stands',
   'link.label': 'A link to this page as it stands',
@@ -141,8 +143,8 @@ export default {
   'counter.step': 'Step',
   'counter.comparisons': 'Comparisons',
   'counter.exchanges': 'Exchanges',
-  'counter.passes': 'Passes',
   'counter.stepOf': '{shown} of {all}',
+  'counter.passesEnded': 'Passes ended',
 
   'key.compared': 'the two neighbours compared',
   'key.settled': 'in its place for good',
@@ -285,6 +287,8 @@ export default {
   'worksheet.exchanges': 'Exchanges',
   'worksheet.blankTotals': 'In all: ______ comparisons, ______ exchanges, ______ passes.',
   'worksheet.answers': 'Answers, from the run of the C++ sort',
+  'print.hint': 'Print this page (Ctrl+P) for a worksheet of the data on show: a row to fill ' +
+    'in for each pass, and the answers on a page of their own.',
   'worksheet.totals': 'In all: {comparisons}, {exchanges}, {passes}.',
   'worksheet.wait': 'The worksheet is printed once you have judged every step of these data, as ' +
     'the report waits: its answers would tell the steps still to judge. Or choose to watch every ' +

@@ -46,6 +46,8 @@ export default {
   },
   'data.sort': 'Ordenar estos datos',
   'data.case': 'O elige datos que enseñen algo',
+  'data.status.same': 'Estos datos ya están a la vista: no hay nada nuevo que ordenar.',
+  'data.status.sorted': 'Ordenados: arriba se muestran ahora estos datos.',
 
   'link.copy': 'Copiar un enlace a esta página tal como está',
   'link.label': 'Enlace a esta página tal como está',
@@ -153,8 +155,8 @@ export default {
   'counter.step': 'Paso',
   'counter.comparisons': 'Comparaciones',
   'counter.exchanges': 'Intercambios',
-  'counter.passes': 'Pasadas',
   'counter.stepOf': '{shown} de {all}',
+  'counter.passesEnded': 'Pasadas terminadas',
 
   'key.compared': 'los dos vecinos comparados',
   'key.settled': 'ya en su lugar definitivo',
@@ -320,6 +322,8 @@ export default {
   'worksheet.exchanges': 'Intercambios',
   'worksheet.blankTotals': 'En total: ______ comparaciones en ______ pasadas, con ______ intercambios.',
   'worksheet.answers': 'Respuestas, según la ejecución de la rutina en C++',
+  'print.hint': 'Imprime esta página (Ctrl+P) para tener una hoja de ejercicios con los datos ' +
+    'a la vista: una fila por pasada para rellenar, y las respuestas en una página aparte.',
   'worksheet.totals': 'En total: {comparisons} en {passes}, {exchanges}.',
   'worksheet.wait': 'Como el informe, la hoja de ejercicios se imprime cuando hayas juzgado todos los ' +
     'pasos de estos datos: sus respuestas revelarían los pasos que aún te quedan por juzgar. O elige ' +

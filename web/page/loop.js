@@ -1,7 +1,7 @@
 // The page's one loop: it holds the state, hands each transition (session.js) the state and what
 // the learner gave, paints the state that comes of it, and performs its effects, as data, in
 // order: the runner below is the one place where the page plays a sound, writes its address,
-// keeps time, loads a language, writes to the clipboard or moves the focus.
+// keeps time, loads a language, writes to the clipboard, moves the focus or scrolls the page.
 import { loadedWords, loadWords } from './languages.js';
 import * as session from './session.js';
 import { sceneOf } from './scene.js';
@@ -41,6 +41,7 @@ export function startLoop({ window, state: first, painter, player }) {
       () => dispatch(session.linkOffered, 'selected', link),
     ),
     focus: ({ on, select }) => painter.focus(on, select),
+    reveal: ({ on }) => painter.reveal(on),
   };
 
   function dispatch(transition, ...values) {

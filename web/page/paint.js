@@ -5,6 +5,7 @@
 // page to their HTML ids.
 import { measures } from './growth.js';
 import { controls } from './scene.js';
+import { dataSets } from './session.js';
 import { data } from './words.js';
 
 // The HTML id of each part of the page that a scene names.
@@ -24,6 +25,10 @@ export const ids = {
   judgingControls: 'answers', watchingControls: 'steps',
   resultsHeading: 'summary-heading',
 };
+
+// The parts of the page that an effect brings into sight, each from its first element to its last:
+// the stage, from the picture to the step's sentence.
+const revealed = { stage: ['picture', 'sentence'] };
 
 // Writes a message into an element whose children marked data-fill="NAME" stand for the
 // placeholders {NAME}: the words around them come from the catalogue, the children stay.
@@ -218,12 +223,13 @@ function paintStill(page, scene, painted, words) {
 function paintData(page, scene, painted) {
   const { byId } = page;
   optionsDrawn(page.named('languageList'), scene.languages, painted?.languages, languageOptionOf);
-  for (const which of ['numbers', 'names']) {
+  for (const which of dataSets) {
     byId(`${which}-label`).textContent = scene.rules[which];
     fieldDrawn(page, which, scene.fields[which], painted?.fields[which]);
   }
   optionsDrawn(page.named('caseList'), scene.caseList, painted?.caseList, caseOptionOf);
   byId('case-note').textContent = scene.caseNote;
+  byId('data-status').textContent = scene.sorting;
 }
 
 function paintChoices(page, scene, painted) {
@@ -253,6 +259,7 @@ function paintChoices(page, scene, painted) {
 function paintStep(page, scene) {
   const { byId, document } = page;
   byId('sentence').textContent = scene.sentence;
+  byId('sentence').dataset.verdict = scene.verdict;
   byId('tally').hidden = scene.tally === '';
   byId('tally').textContent = scene.tally;
   for (const what of measures) byId(what).textContent = scene.counters[what];
@@ -266,6 +273,15 @@ function paintStep(page, scene) {
   section.classList.toggle('judging', scene.mode === 'judge');
   const atWork = scene.loopLine === null ? -1 : page.lineOf[scene.loopLine];
   page.lines.forEach((line, index) => line.classList.toggle('at-work', index === atWork));
+  if (atWork >= 0) litInSight(page.lines[atWork]);
+}
+
+// The code's box is as tall as the window allows and scrolls: the line lit comes into its view,
+// without moving the page.
+function litInSight(line) {
+  const box = line.closest('pre');
+  const [lit, shown] = [line.getBoundingClientRect(), box.getBoundingClientRect()];
+  if (lit.top < shown.top || lit.bottom > shown.bottom) box.scrollTop += lit.top - shown.top - (shown.height - lit.height) / 2;
 }
 
 function paintResults(page, scene) {
@@ -402,8 +418,22 @@ export function painterOf(document) {
     },
     focus(on, select) {
       const element = document.getElementById(ids[on]);
+      // A field may stand in a panel that the learner left closed, as a link leaves it.
+      const panel = element.closest('details');
+      if (panel) panel.open = true;
       element.focus();
       if (select) element.setSelectionRange(select.from, select.to);
+    },
+    // A part of the page comes into sight, from the top of its first element to the bottom of its
+    // last, where either is out of it, unless that hides the control that has the focus.
+    reveal(on) {
+      const { innerHeight } = document.defaultView;
+      const [top, bottom] = revealed[on].map((id) => document.getElementById(id));
+      if (top.getBoundingClientRect().top < 0 || bottom.getBoundingClientRect().bottom > innerHeight) {
+        top.scrollIntoView({ block: 'start' });
+      }
+      const focused = document.activeElement.getBoundingClientRect();
+      if (focused.top < 0 || focused.bottom > innerHeight) document.activeElement.scrollIntoView({ block: 'nearest' });
     },
   };
 }

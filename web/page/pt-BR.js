@@ -46,6 +46,8 @@ export default {
   },
   'data.sort': 'Ordenar estes dados',
   'data.case': 'Ou escolha dados que ensinem algo',
+  'data.status.same': 'Estes dados já estão em exibição: não há nada novo para ordenar.',
+  'data.status.sorted': 'Ordenados: acima aparecem agora estes dados.',
 
   'link.copy': 'Copiar um link para esta página como ela está agora',
   'link.label': 'Link para esta página como ela está agora',
@@ -153,8 +155,8 @@ export default {
   'counter.step': 'Passo',
   'counter.comparisons': 'Comparações',
   'counter.exchanges': 'Trocas',
-  'counter.passes': 'Passadas',
   'counter.stepOf': '{shown} de {all}',
+  'counter.passesEnded': 'Passadas concluídas',
 
   'key.compared': 'os dois vizinhos comparados',
   'key.settled': 'já no lugar definitivo',
@@ -322,6 +324,8 @@ export default {
   'worksheet.exchanges': 'Trocas',
   'worksheet.blankTotals': 'No total: ______ comparações em ______ passadas, com ______ trocas.',
   'worksheet.answers': 'Respostas, tiradas da execução da rotina em C++',
+  'print.hint': 'Imprima esta página (Ctrl+P) para ter uma folha de exercícios com os dados em ' +
+    'exibição: uma linha por passada para preencher, e as respostas numa página à parte.',
   'worksheet.totals': 'No total: {comparisons} em {passes}, {exchanges}.',
   'worksheet.wait': 'Assim como o relatório, a folha de exercícios só é impressa depois que você ' +
     'julgar todos os passos destes dados: as respostas dela revelariam os passos que ainda faltam ' +

@@ -295,11 +295,12 @@ export function sceneOf(state, words) {
   const askedStep = asking ? stepAfter(run, judging.at) : null;
   const at = atShown(state);
 
+  // The answer whose verdict the sentence is, if any.
+  const judged = inJudging && !asking && at > 0 && opened === null ? judging.answers.at(-1) : null;
   let sentence;
   if (asking) sentence = words.say(questionOf(run, askedStep.number));
-  else if (inJudging && at > 0 && opened === null) {
-    sentence = verdictOf(run, judging.answers.at(-1), judging.answers, words);
-  } else sentence = words.say(sentenceOf(run, at));
+  else if (judged) sentence = verdictOf(run, judged, judging.answers, words);
+  else sentence = words.say(sentenceOf(run, at));
 
   const judgingButtons = [
     ...(asking ? choicesFor(askedStep).map((choice) => answerButtons[choice]) : []),
@@ -336,6 +337,7 @@ export function sceneOf(state, words) {
     guessFixed: state.growth.measured !== null,
     caseList: caseListOf(state, caseOf, words),
     caseNote: words.say(noteKey),
+    sorting: state.sorting === null ? '' : words.say(`data.status.${state.sorting}`),
     which: state.which,
     mode: state.mode,
     // The expectations are asked before the first answer alone: after it, one would be changed to
@@ -352,6 +354,8 @@ export function sceneOf(state, words) {
     undoOffer: state.undo ? words.say(state.undo.reason === 'again' ? 'undo.offer' : 'undo.offer.data',
                                       { count: state.undo.dropped }) : '',
     sentence,
+    // Whether the sentence is the verdict on an answer right or wrong, which the page marks.
+    verdict: judged ? (judged.right ? 'right' : 'wrong') : '',
     tally: inJudging ? words.say('tally.line', talliesOf(judging.answers, words)) : '',
     counters: {
       step: inJudging && !done ? String(at) : words.say('counter.stepOf', { shown: at, all: stepCount(run) }),

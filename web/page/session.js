@@ -20,6 +20,7 @@
 //   { effect: 'copy', link }        hand the link to the clipboard, then call linkOffered
 //   { effect: 'focus', on, select } move the focus to a part of the page (scene.js names them),
 //                                   selecting the text from select.from to select.to where given
+//   { effect: 'reveal', on }        bring a part of the page into sight, if it is out of it
 //
 // Counting: a step's `number` runs from 1, as the learner counts the steps; a state's index `at`
 // from 0, the data before the sort, so that state `at` is what the first `at` steps leave and
@@ -66,6 +67,9 @@ export function firstState({ recorded, texts, cases, offered = casesWith(texts),
     speed: 2,
     sound: { on: false, volume: 0.5 },
     undo: null,
+    // What the last "Sort these" did, said beside it until the learner types again: 'same' where
+    // the data on show were those already, 'sorted' where they are new; null where it says nothing.
+    sorting: null,
     growth: { seed: 1, seedText: '1', seedRefused: false, guess: '', measured: null },
     page,
     linkOffered: null,
@@ -215,12 +219,18 @@ export function dataSorted(state, { texts, cases, record, fromList = false, then
 // refuse. Typing is not yet asking: the offer to undo stands until the text is sorted.
 export function typeData(state, which, text) {
   if (!dataSets.includes(which)) return unchanged(state);
-  return outcome({ ...state, typed: { ...state.typed, [which]: seen(text) } });
+  return outcome({ ...state, typed: { ...state.typed, [which]: seen(text) }, sorting: null });
 }
 
-// The fields' texts sorted, as the learner asks with Enter or the button.
+// The fields' texts sorted, as the learner asks with Enter or the button, which says whether that
+// put new data on show: without a word, a sort of the data on show already would seem to be lost.
 export function dataSubmitted(state, record) {
-  return dataSorted(state, { texts: state.typed, cases: casesOfTexts(state.typed, state.cases, state.offered), record });
+  const { state: sorted, effects } = dataSorted(state, {
+    texts: state.typed, cases: casesOfTexts(state.typed, state.cases, state.offered), record,
+  });
+  const refused = dataSets.some((which) => sorted.errors[which]);
+  const same = dataSets.every((which) => sorted.runs[which] === state.runs[which]);
+  return { state: { ...sorted, sorting: refused ? null : same ? 'same' : 'sorted' }, effects };
 }
 
 // The texts that choosing case `id` puts in the fields, with the case of each data set and the
@@ -419,7 +429,8 @@ export function openJudged(state, number) {
   const wrong = judging.answers.some((given) => given.number === number && !given.right);
   if (state.mode !== 'judge' || !judgedToEnd(state) || !wrong) return unchanged(state);
   const opened = withJudging(byLearner(state), { ...judging, opened: number });
-  return outcome(opened, soundOf(opened, number));
+  // The step opened changes the stage, which the results below it may have scrolled away.
+  return outcome(opened, soundOf(opened, number), { effect: 'reveal', on: 'stage' });
 }
 
 export function backToResults(state) {

@@ -30,6 +30,8 @@ export default {
   },
   'data.sort': '对这些数据排序',
   'data.case': '或者选一组能说明问题的数据',
+  'data.status.same': '这些数据已经在上方显示，无需重新排序。',
+  'data.status.sorted': '已排序：上方现在显示这些数据。',
 
   'link.copy': '复制指向本页当前状态的链接',
   'link.label': '指向本页当前状态的链接',
@@ -122,8 +124,8 @@ export default {
   'counter.step': '步骤',
   'counter.comparisons': '比较次数',
   'counter.exchanges': '交换次数',
-  'counter.passes': '趟数',
   'counter.stepOf': '{shown} / {all}',
+  'counter.passesEnded': '已结束的趟数',
 
   'key.compared': '正在比较的两个相邻元素',
   'key.settled': '已在最终位置',
@@ -251,6 +253,7 @@ export default {
   'worksheet.exchanges': '交换次数',
   'worksheet.blankTotals': '合计：______ 次比较，______ 趟，共交换 ______ 次。',
   'worksheet.answers': '答案（来自 C++ 排序函数的运行）',
+  'print.hint': '打印本页（Ctrl+P）即可得到当前数据的练习单：每趟一行供填写，答案另起一页。',
   'worksheet.totals': '合计：{comparisons}，{passes}，{exchanges}。',
   'worksheet.wait': '和报告一样，练习单要等你判断完这组数据的每一步才会打印出来，' +
     '因为它的答案会透露还没判断的步骤。你也可以改为观看每一步，然后重新打印。',

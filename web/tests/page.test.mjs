@@ -171,6 +171,16 @@ async function waitUntil(fn, ...args) {
 // Moves the focus with Tab, or Shift+Tab where the element comes before the focus, as a keyboard
 // user does, until it reaches the element; never through the browser's own controls.
 async function tabTo(selector) {
+  // A control in a closed panel is reached as a keyboard user reaches it: the panel's summary, and
+  // Enter, which opens it.
+  const panel = await page.$eval(selector, (element) => {
+    const closed = element.closest('details:not([open])');
+    return closed && !closed.querySelector(':scope > summary').contains(element) ? closed.id : null;
+  });
+  if (panel) {
+    await tabTo(`#${panel} > summary`);
+    await press('Enter');
+  }
   for (let n = 0; n < 40; ++n) {
     const where = await page.$eval(selector, (element) => {
       const focused = document.activeElement;
@@ -909,6 +919,7 @@ pageTest('cases chosen one after another from the list keep one offer, which bri
 
 pageTest('by touch at 320 px, a learner chooses a case and judges every step', ['touch'], async () => {
   await open(320, true);
+  await page.tap('#data-panel > summary');
   await page.tap('#case');
   await page.select('#case', 'largest-first');
   await page.tap('input[name="mode"][value="judge"]');
@@ -921,10 +932,14 @@ pageTest('by touch at 320 px, a learner chooses a case and judges every step', [
 });
 
 // Every control that Tab reaches, in the mode on show: for each, whether it is the element found
-// at its own centre once it has the focus, or what covers it.
+// at the centre of its part in the window once it has the focus, or what covers it.
 async function focusHidden() {
-  // Tab goes on from the first field, whatever had the focus before.
-  await page.evaluate(() => document.getElementById('numbers').focus());
+  // Tab goes on from the first control, whatever had the focus before, with the data's panel open
+  // so that its fields are reached too.
+  await page.evaluate(() => {
+    document.getElementById('data-panel').open = true;
+    document.getElementById('language').focus();
+  });
   const hidden = [];
   const seen = new Set();
   for (let n = 0; n < 80; ++n) {
@@ -932,8 +947,11 @@ async function focusHidden() {
     const now = await page.evaluate(() => {
       const focused = document.activeElement;
       if (!focused || focused === document.body) return null;
+      // The centre of its part in the window: Firefox leaves a box taller than the rest of the
+      // window, such as the code's, cut by the window's edge.
       const box = focused.getBoundingClientRect();
-      const found = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      const [top, bottom] = [Math.max(box.top, 0), Math.min(box.bottom, innerHeight)];
+      const found = top < bottom ? document.elementFromPoint(box.left + box.width / 2, (top + bottom) / 2) : null;
       const name = `${focused.tagName.toLowerCase()}#${focused.id}` +
                    `${focused.name ? `[${focused.name}=${focused.value}]` : ''} ${focused.textContent.trim().slice(0, 20)}`;
       return { name, shown: found !== null && (found === focused || focused.contains(found)) };
@@ -1038,6 +1056,7 @@ pageTest('every control works by tap at 320 px', ['touch'], async () => {
   assert.match(await page.$eval('#play', (button) => button.textContent), /^Play/, 'a second tap pauses');
   await page.tap('input[name="which"][value="names"]');
   assert.match((await shown()).picture, /^The names:/);
+  await page.tap('#data-panel > summary');
   await page.tap('#names');
   assert.ok(await page.$eval('#names', (field) => field === document.activeElement), 'a tap on a field');
   await page.tap('input[name="mode"][value="judge"]');
@@ -1572,4 +1591,177 @@ pageTest('the plots keep their marks and words in dark colours and in forced col
     });
     assert.deepEqual(forced, { same: true, shapes: ['circle', 'rect', 'polygon'] }, 'the plot in the system\'s colours, its orders told apart by shape');
   });
+});
+
+// The windows of a small phone, a phone, a tablet and a laptop.
+const windows = [[320, 640], [390, 844], [768, 1024], [1280, 800]];
+
+// Opens the page in a window of the size, or the nearest the engine allows; gives its inner width.
+async function openWindow(width, height) {
+  await page.setViewport({ width, height });
+  await page.goto(new URL(`file://${pagePath}`).href);
+  await page.waitForFunction(() => performance.getEntriesByName('first-step-drawn').length > 0);
+  return page.evaluate(() => innerWidth);
+}
+
+// What of the stage lies outside the window, scrolled to its top: each item of the picture, the
+// sentence, the counters and the mode's first control, and with `choices` the choices of data
+// set and of mode; and the share of the stage's main column that the picture's items span.
+function stageOutside(choices) {
+  return page.evaluate((withChoices) => {
+    scrollTo(0, 0);
+    const boxOf = (element) => element.getBoundingClientRect();
+    const outside = (box) => box.width === 0 || box.top < 0 || box.left < 0 || box.bottom > innerHeight ||
+      box.right > innerWidth;
+    const items = [...document.querySelectorAll('#picture .cell, #picture .slot')];
+    const control = document.querySelector('#answers:not([hidden]) button:not([hidden]), #steps:not([hidden]) button');
+    const parts = [
+      ...items.map((item, index) => [`item ${index}`, item]),
+      ['the sentence', document.getElementById('sentence')],
+      ['the counters', document.querySelector('.counters')],
+      [`the first control, #${control.id}`, control],
+      ...(withChoices ? [...document.querySelectorAll('.choices .which')].map((set) => [`the choice of ${set.querySelector('input').name}`, set]) : []),
+    ];
+    const boxes = items.map(boxOf);
+    const span = Math.max(...boxes.map((box) => box.right)) - Math.min(...boxes.map((box) => box.left));
+    return {
+      outside: parts.filter(([, element]) => outside(boxOf(element))).map(([name]) => name),
+      share: span / boxOf(document.getElementById('picture').closest('.show')).width,
+    };
+  }, choices);
+}
+
+// Clicks a control as a pointer does, without scrolling to it first.
+function click(selector) {
+  return page.$eval(selector, (element) => element.click());
+}
+
+// On opening, watching, the choices of data set and mode are there too, but at 320 × 640, where
+// they come next after the stage, a scroll away; while judging, the judging's own words come first.
+for (const [width, height] of windows) {
+  const choices = width > 320;
+  pageTest(`at ${width} × ${height}, the picture, the sentence, the counters and the mode's first control${choices ? ', and watching the choices too,' : ''} are on the first screen, in every language, watching and judging, numbers and names`, width < 447 ? ['narrow'] : [], async () => {
+    const shownWidth = await openWindow(width, height);
+    for (const tag of languagesTried) {
+      await chooseLanguage(tag);
+      for (const which of ['numbers', 'names']) {
+        await click(`input[name="which"][value="${which}"]`);
+        for (const state of ['watching', 'judging, asked', 'judging, answered']) {
+          if (state === 'watching') await click('input[name="mode"][value="watch"]');
+          if (state === 'judging, asked') {
+            await click('input[name="mode"][value="judge"]');
+            await click('#judge-again');
+          }
+          if (state === 'judging, answered') await click('#answer-exchange');
+          const { outside, share: spanned } = await stageOutside(choices && state === 'watching');
+          const where = `at ${shownWidth} × ${height}, in ${tag}, ${which}, ${state}`;
+          assert.deepEqual(outside, [], `outside the first screen, ${where}`);
+          const least = shownWidth >= 768 ? 0.8 : 0.98;
+          assert.ok(spanned >= least, `the picture spans ${spanned.toFixed(2)} of its column, less than ${least}, ${where}`);
+        }
+      }
+    }
+  });
+}
+
+pageTest('the marks that tell apart a verdict and the sound\'s switch are signs, not colours alone', async () => {
+  const mark = (selector) => page.$eval(selector, (element) => getComputedStyle(element, '::before').content);
+  await judgeByKeyboard();
+  const keys = rightKeys('numbers', program.numbers);
+  await press(keys[0]);
+  const right = await mark('#sentence');
+  await press('n');
+  await press(otherKey[keys[1]]);
+  const wrong = await mark('#sentence');
+  assert.ok(![right, wrong].includes('none') && right !== wrong, `right is marked ${right}, wrong ${wrong}`);
+  const off = await mark('#sound');
+  await press('m');
+  assert.notEqual(await mark('#sound'), off, 'the sound on is marked as it is off');
+});
+
+pageTest('nothing of the stage, nor the code beside it, moves when the expectations go after the first answer, at 1280 px', async () => {
+  await open(1280);
+  await judgeByKeyboard();
+  const places = () => page.evaluate(() => ['#picture', '#answers', '#sentence', '.code', '#data-panel'].map((selector) => {
+    const box = document.querySelector(selector).getBoundingClientRect();
+    return `${selector} ${Math.round(box.left)},${Math.round(box.top + scrollY)}`;
+  }));
+  const asked = await places();
+  await press(rightKeys('numbers', program.numbers)[0]);
+  assert.equal(await page.$eval('#expect', (expect) => expect.hidden), true, 'the expectations go');
+  assert.deepEqual(await places(), asked);
+});
+
+pageTest('"Sort these" says whether the data were the ones on show already', async () => {
+  const en = wordsOf((await import('../page/en.js')).default, 'en');
+  const said = () => page.$eval('#data-status', (status) => status.textContent);
+  await typeInto('#numbers', program.numbers);
+  assert.equal(await said(), en.say('data.status.same'), 'the program\'s own numbers again');
+  await typeInto('#numbers', '5 1 4');
+  assert.equal(await said(), en.say('data.status.sorted'), 'new numbers');
+  await page.keyboard.type(' x');
+  assert.equal(await said(), '', 'the word goes once the data are changed');
+  await press('Enter');
+  assert.equal(await said(), '', 'data refused');
+});
+
+pageTest('a step opened from the results brings the stage into sight, and the focus stays in sight', async () => {
+  const shownWidth = await openWindow(390, 844);
+  await judgeByKeyboard();
+  await tabTo('#answer-exchange');
+  for (const key of judgedKeys([1])) await press(key);
+  await tabTo('#summary-wrong button');
+  await page.evaluate(() => scrollTo(0, document.body.scrollHeight));
+  await press('Enter');
+  const seen = await page.evaluate(() => {
+    const inSight = (element) => {
+      const box = element.getBoundingClientRect();
+      // A pixel either way, for an engine that scrolls to a fraction of one.
+      return box.top >= -1 && box.bottom <= innerHeight + 1 || `from ${Math.round(box.top)} to ${Math.round(box.bottom)} of ${innerHeight}`;
+    };
+    return { picture: inSight(document.getElementById('picture')), focus: inSight(document.activeElement) };
+  });
+  assert.deepEqual(seen, { picture: true, focus: true }, `at ${shownWidth} px`);
+});
+
+pageTest('key hints show for a keyboard, and not on a phone\'s touch screen', ['touch', 'narrow'], async () => {
+  const hints = () => page.$$eval('#steps kbd', (all) => all.filter((hint) => hint.getClientRects().length > 0).length);
+  assert.equal(await hints(), 7, 'at 1280 px');
+  await open(320, true);
+  assert.equal(await hints(), 0, 'at 320 px, by touch');
+});
+
+pageTest('in Arabic, the stepping buttons run left to right with their words and the speed right to left, and the run\'s mark points to its step', async () => {
+  await chooseLanguage('ar');
+  const seen = await page.evaluate(() => {
+    const direction = (selector) => getComputedStyle(document.querySelector(selector)).direction;
+    const [first, last] = ['#first', '#last'].map((id) => document.querySelector(id).getBoundingClientRect().left);
+    const step = document.querySelector('#run [aria-current="step"]');
+    return {
+      order: first < last,
+      words: ['#steps', '#forward', '#steps .speed'].map(direction),
+      // The item's text starts at its right edge, where the mark stands beside it.
+      mark: getComputedStyle(step, '::marker').content,
+    };
+  });
+  assert.deepEqual(seen, { order: true, words: ['ltr', 'rtl', 'rtl'], mark: '"\u25C0 "' });
+});
+
+pageTest('the loop\'s lit line stays in sight in the code\'s box as the steps go, at 390 × 640 with text at 200%', async () => {
+  const shownWidth = await openWindow(390, 640);
+  // Text this large makes the code taller than its box, which then scrolls.
+  await page.evaluate(() => { document.documentElement.style.fontSize = '200%'; });
+  const litOutside = () => page.evaluate(() => {
+    const box = document.querySelector('.code pre');
+    const [lit, seen] = [box.querySelector('.at-work'), box.getBoundingClientRect()];
+    if (!lit) return { scrolls: box.scrollHeight > box.clientHeight, outside: 'no line lit' };
+    const line = lit.getBoundingClientRect();
+    return { scrolls: box.scrollHeight > box.clientHeight,
+             outside: line.top < seen.top || line.bottom > seen.bottom ? lit.textContent.trim() : null };
+  });
+  await tabTo('#forward');
+  for (const key of ['Enter', 'PageDown', 'ArrowLeft', 'PageDown', 'PageDown', 'ArrowRight']) {
+    await press(key);
+    assert.deepEqual(await litOutside(), { scrolls: true, outside: null }, `at ${shownWidth} px, after ${key}`);
+  }
 });

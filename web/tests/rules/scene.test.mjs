@@ -194,6 +194,8 @@ test('the verdict says right or not, why, and the tally so far; the results add 
                '9 and 4 are out of order, so they are exchanged. Right so far: 2 of 3.');
   assert.equal(scene(wrong).tally, 'Right so far: 2 of 3 (comparisons 2 of 3, pass ends 0 of 0)');
   assert.equal(scene(wrong).counters.step, '3', 'no "of" while judging: it would tell how many steps are left');
+  assert.deepEqual([scene(askedAt(judging, 3)).verdict, scene(wrong).verdict, scene(session.answer(askedAt(judging, 3), 'exchange')).verdict],
+                   ['', 'wrong', 'right'], 'the verdict marked, as right or wrong, only once given');
   const done = scene(judgedToEnd(judging, [3, 5]));
   assert.equal(done.results.tally, 'You judged 23 of 25 steps rightly: 19 of 20 comparisons and 4 of 5 pass ends.');
   assert.deepEqual(done.results.expected, ['Comparisons: you expected 10, the run made 20.']);
@@ -202,6 +204,7 @@ test('the verdict says right or not, why, and the tally so far; the results add 
   assert.equal(done.counters.step, '25 of 25');
   const opened = scene(session.openJudged(judgedToEnd(judging, [3, 5]), 5));
   assert.equal(seen(opened.sentence), 'Pass 1 ends with 3 exchanges, so the sort makes another pass.');
+  assert.equal(opened.verdict, '', 'a step opened from the results is shown, not judged again');
   assert.deepEqual(opened.results.wrong.map((step) => step.opened), [false, true]);
 });
 

@@ -254,7 +254,8 @@ const effectRows = [
   ['an answer', judging(withSound(startedWith())), (state) => transitions.answer(state, 'leave'), [{ effect: 'sound', number: 1 }]],
   ['the next step asked', session.answer(judging(withSound(startedWith())), 'exchange'), transitions.next, []],
   ['start again', session.answer(judging(withSound(startedWith())), 'exchange'), transitions.startAgain, []],
-  ['a judged step opened', judgedAll, (state) => transitions.openJudged(state, 4), [{ effect: 'sound', number: 4 }]],
+  ['a judged step opened, the stage brought into sight from the results', judgedAll, (state) => transitions.openJudged(state, 4),
+   [{ effect: 'sound', number: 4 }, { effect: 'reveal', on: 'stage' }]],
   ['back to the results', session.openJudged(judgedAll, 4), transitions.backToResults, []],
   ['another language asked', startedWith(), (state) => transitions.chooseLanguage(state, 'ar'), [{ effect: 'catalogue', language: 'ar' }]],
   ['its words loaded', startedWith(), (state) => transitions.languageLoaded(state, 'ar'), []],
@@ -280,6 +281,21 @@ test('effects: data set and mode chosen stop play and write the address; bad dat
   const bad = { ...program, names: 'j\u00f6 Maximilian1' };
   assert.deepEqual(transitions.dataSorted(playing, { texts: bad, record, cases: { numbers: 'program', names: 'own' } }).effects,
                    [{ effect: 'focus', on: 'names', select: { from: 3, to: 14 } }], 'the refused name selected, counted as the browser counts');
+});
+
+test('"Sort these" says whether it put new data on show, until the learner types again', () => {
+  const typed = (state, which, text) => session.typeData(state, which, text);
+  const submitted = (state) => session.dataSubmitted(state, record);
+  const opened = startedWith();
+  assert.equal(opened.sorting, null, 'nothing said on opening');
+  const same = submitted(typed(opened, 'numbers', ` ${program.numbers} `));
+  assert.equal(same.sorting, 'same', 'the data on show, written otherwise, are the same data');
+  assert.equal(same.runs.numbers, opened.runs.numbers, 'the run on show stays');
+  const sorted = submitted(typed(opened, 'numbers', '5 4 3'));
+  assert.equal(sorted.sorting, 'sorted', 'new numbers');
+  assert.equal(submitted(typed(opened, 'names', 'ann bea')).sorting, 'sorted', 'new names');
+  assert.equal(typed(sorted, 'numbers', '5 4 3 2').sorting, null, 'typing again: the data typed are not yet sorted');
+  assert.equal(submitted(typed(opened, 'numbers', '5 x')).sorting, null, 'refused data: their error says it');
 });
 
 test('undo brings back the state before and plays nothing: the answers it brings back sounded when they were given', () => {
