@@ -18,7 +18,8 @@ export default {
     captions: {
       'screenshot.png': 'The third step exchanges 4 and 9, and the loop\'s code marks the exchange.',
       'judge.png': 'Before the step is shown, the learner says whether 9 and 4 will be exchanged.',
-      'arabic-320.png': 'In Arabic on a narrow screen, the text reads from right to left.',
+      'arabic-320.png': 'In Arabic on a narrow screen, the words read from right to left and the ' +
+        'bars from left to right.',
     },
     releases: {
       '1.0.0': 'First release. Installed from the menu\'s Education section as "Bubble sort, ' +
@@ -37,7 +38,7 @@ export default {
     captions: {
       'screenshot.png': '第三步交换了 4 和 9，循环的代码标出了这次交换。',
       'judge.png': '在这一步显示之前，学习者判断 9 和 4 是否会被交换。',
-      'arabic-320.png': '在窄屏上使用阿拉伯语时，文字从右向左排列。',
+      'arabic-320.png': '在窄屏上使用阿拉伯语时，文字从右向左排列，条形仍从左向右排列。',
     },
     releases: {
       '1.0.0': '首个版本。从菜单的“教育”分类中以“冒泡排序逐步演示”打开，该页面逐步展示程序的' +
@@ -59,7 +60,7 @@ export default {
       'judge.png': 'Antes de que se muestre el paso, quien aprende dice si 9 y 4 se ' +
         'intercambiarán.',
       'arabic-320.png': 'En árabe y en una pantalla estrecha, el texto se lee de derecha a ' +
-        'izquierda.',
+        'izquierda y las barras de izquierda a derecha.',
     },
     releases: {
       '1.0.0': 'Primera versión. Abierta desde la sección Educación del menú como ' +
@@ -81,7 +82,7 @@ export default {
       'screenshot.png': 'O terceiro passo troca 4 e 9, e o código do laço marca a troca.',
       'judge.png': 'Antes que o passo apareça, quem aprende diz se 9 e 4 serão trocados.',
       'arabic-320.png': 'Em árabe e numa tela estreita, o texto é lido da direita para a ' +
-        'esquerda.',
+        'esquerda e as barras da esquerda para a direita.',
     },
     releases: {
       '1.0.0': 'Primeira versão. Aberta pela seção Educação do menu como "Ordenação por bolha ' +
@@ -101,7 +102,8 @@ export default {
     captions: {
       'screenshot.png': 'تبادل الخطوة الثالثة 4 و9، وتُعلّم شيفرة الحلقة هذا التبادل.',
       'judge.png': 'قبل عرض الخطوة، يقول المتعلّم هل ستُبادَل 9 و4.',
-      'arabic-320.png': 'بالعربية على شاشة ضيقة، يُقرأ النص من اليمين إلى اليسار.',
+      'arabic-320.png': 'بالعربية على شاشة ضيقة، يُقرأ النص من اليمين إلى اليسار، والأعمدة من ' +
+        'اليسار إلى اليمين.',
     },
     releases: {
       '1.0.0': 'الإصدار الأول. تُفتح الصفحة من قسم التعليم في القائمة باسم «ترتيب الفقاعات ' +
