@@ -301,8 +301,8 @@ release_tarball() {
   echo "$1"/bubble-demo-*.tar.gz
 }
 
-# The release step gives the same tarball and page twice, the tarball holding the tracked files
-# and no .git.
+# The release step gives the same tarball, page and screenshots twice, the tarball holding the
+# tracked files and no .git, and screenshots/ the README's, which the metainfo's images name.
 check_Release() {
   needs git gzip emcc:emscripten node:nodejs
   needs_npm esbuild
@@ -313,8 +313,14 @@ check_Release() {
     sleep 1
   done
   local file
-  for file in "$work"/first/bubble-demo-*; do
-    cmp "$file" "$work/second/${file##*/}"
+  diff <(grep -o '](web/screenshots/[^)]*)' README.md | sed 's|^](web/screenshots/||; s|)$||' | sort) \
+    <(ls "$work/first/screenshots") ||
+    { echo "the release does not publish the README's screenshots (<), which the metainfo shows"; return 1; }
+  for file in "$work"/first/bubble-demo-* "$work"/first/screenshots/*; do
+    cmp "$file" "$work/second/${file#"$work"/first/}"
+  done
+  for file in "$work"/first/screenshots/*; do
+    cmp "$file" "web/screenshots/${file##*/}"
   done
   local tarball
   tarball=$(echo "$work"/first/bubble-demo-*.tar.gz)
@@ -393,8 +399,8 @@ check_DebianRecipeIsReproducible() {
 }
 
 # The release tarball built as an RPM system builds it, the network off and the tests run in its
-# check step: with the page, as a build root with emscripten builds it, and without it
-# (--without page), which leaves out the page's package and nothing else. Debian's rpm has none of
+# check step: by default, which builds the page, and without it (--without page), which leaves
+# out the page's package and nothing else. Debian's rpm has none of
 # Fedora's macros that strip a program into a debuginfo package, so rpmlint's one warning on Debian
 # is that the program is not stripped.
 check_RpmRecipe() {
@@ -407,23 +413,23 @@ check_RpmRecipe() {
   tar -xzf "$tarball" -C "$tree"
   local recipe
   recipe=$(echo "$tree"/bubble-demo-*/packaging/bubble-demo.spec)
-  # The tests, which the page does not change, run in the build with it.
-  local condition tests
-  for condition in with without; do
-    tests=()
-    [[ $condition == with ]] || tests=(--nocheck)
+  # The tests, which the page does not change, run in the default build, with it.
+  local condition options
+  for condition in default without; do
+    options=()
+    [[ $condition == default ]] || options=(--without page --nocheck)
     unshare -rn rpmbuild -ba --nodeps --define "_topdir $work/rpm-$condition" \
-      --define "_sourcedir $work/rpm/SOURCES" --"$condition" page "${tests[@]}" "$recipe" \
+      --define "_sourcedir $work/rpm/SOURCES" "${options[@]}" "$recipe" \
       >"$work/build-$condition.log" 2>&1 || { tail -n 50 "$work/build-$condition.log"; return 1; }
   done
-  passed_every_test "$work/build-with.log"
+  passed_every_test "$work/build-default.log"
   diff <(echo bubble-demo-page; echo bubble-demo) \
-    <(cd "$work/rpm-with/RPMS" && rpm -qp --qf '%{NAME}\n' ./*/*.rpm) ||
-    { echo "the recipe --with page does not make the program's package and the page's"; return 1; }
+    <(cd "$work/rpm-default/RPMS" && rpm -qp --qf '%{NAME}\n' ./*/*.rpm) ||
+    { echo "the recipe does not make the program's package and the page's by default"; return 1; }
   diff <(echo bubble-demo) <(cd "$work/rpm-without/RPMS" && rpm -qp --qf '%{NAME}\n' ./*/*.rpm) ||
     { echo "the recipe --without page does not make the program's package alone"; return 1; }
   rpmlint -c packaging/rpmlint-fedora.toml -r packaging/bubble-demo.rpmlintrc \
-    "$work"/rpm-with/RPMS/*/*.rpm "$work"/rpm-with/SRPMS/*.rpm "$recipe" | tee "$work/rpmlint.log"
+    "$work"/rpm-default/RPMS/*/*.rpm "$work"/rpm-default/SRPMS/*.rpm "$recipe" | tee "$work/rpmlint.log"
   if grep -E ': [EW]: ' "$work/rpmlint.log" | grep -v ': W: unstripped-binary-or-object /usr/bin/'; then
     echo "rpmlint finds more than the one warning that Debian's rpm gives"
     return 1

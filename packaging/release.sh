@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Makes the release of a commit in the current folder: the tarball bubble-demo-VERSION.tar.gz
-# and the page bubble-demo-VERSION.html, with the version that the commit's CMakeLists.txt gives
-# project(). The tarball holds the commit's tracked files and nothing else, under
-# bubble-demo-VERSION/, each with the commit's time and in git's fixed order, compressed without
-# a name or time; the page is built from the tree in it. So the same commit gives the same bytes.
+# Makes the release of a commit in the current folder: the tarball bubble-demo-VERSION.tar.gz,
+# the page bubble-demo-VERSION.html and screenshots/, the README's screenshots that the page's
+# AppStream metainfo shows, with the version that the commit's CMakeLists.txt gives project().
+# The tarball holds the commit's tracked files and nothing else, under bubble-demo-VERSION/, each
+# with the commit's time and in git's fixed order, compressed without a name or time; the page and
+# the metainfo are built from the tree in it, and screenshots/ holds exactly the files that the
+# metainfo's images name. So the same commit gives the same bytes.
 #
 #   packaging/release.sh [--tarball-only] [COMMIT]   COMMIT defaults to HEAD; a release tag,
 #                                                    such as v1.0.0
@@ -41,7 +43,15 @@ if [[ $with_page == true ]]; then
   (cd "$work/bubble-demo-$version" &&
     cmake --preset wasm -DBUBBLE_DEMO_BUILD_TESTS=OFF -DBUBBLE_DEMO_ESBUILD="$esbuild" \
       --no-warn-unused-cli >/dev/null &&
-    cmake --build --preset wasm --target page >/dev/null)
-  cp "$work/bubble-demo-$version/build/wasm/web/bubble-demo.html" "bubble-demo-$version.html"
+    cmake --build --preset wasm --target page desktop-entries >/dev/null)
+  tree=$work/bubble-demo-$version
+  cp "$tree/build/wasm/web/bubble-demo.html" "bubble-demo-$version.html"
   echo "release.sh: wrote bubble-demo-$version.html"
+  # Published at the addresses the metainfo gives, HOMEPAGE/screenshots/NAME (packaging/README.md).
+  mkdir -p screenshots
+  sed -n 's|^ *<image>.*/screenshots/\([^/<]*\)</image>$|\1|p' \
+    "$tree"/build/wasm/packaging/desktop/*.metainfo.xml | while read -r file; do
+    cp "$tree/web/screenshots/$file" screenshots/
+    echo "release.sh: wrote screenshots/$file"
+  done
 fi

@@ -1,17 +1,19 @@
-// Writes the page's desktop entry and its AppStream metainfo, in every language of the page, with
-// the words of the page's own catalogues: the name is the page's heading, the comment and the
-// summary its heading of the sort, the description its introduction; the releases come from NEWS.
+// Writes the page's desktop entry and its AppStream metainfo, in every language of the page: the
+// name is the page's heading, from its catalogues; the rest is said in words.mjs, as a software
+// centre shows it; the releases are those of NEWS, the screenshots the README's.
 //
-//   node packaging/desktop/entries.mjs ID PAGE HOMEPAGE OUTPUT_FOLDER
+//   node packaging/desktop/entries.mjs ID PAGE HOMEPAGE LICENCE OUTPUT_FOLDER
 //
 // ID is the component's reverse-DNS id, which names both files and the icon; PAGE the installed
-// page, which the entry opens in the user's browser.
+// page, which the entry opens in the user's browser; HOMEPAGE the address under which a release
+// publishes its screenshots (HOMEPAGE/screenshots/NAME); LICENCE the SPDX name of the licence.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { languages } from '../../web/page/languages.js';
+import desktopWords from './words.mjs';
 
-const [id, page, homepage, output] = process.argv.slice(2);
+const [id, page, homepage, licence, output] = process.argv.slice(2);
 if (!output) {
-  console.error('usage: entries.mjs ID PAGE HOMEPAGE OUTPUT_FOLDER');
+  console.error('usage: entries.mjs ID PAGE HOMEPAGE LICENCE OUTPUT_FOLDER');
   process.exit(2);
 }
 
@@ -19,19 +21,24 @@ if (!output) {
 const locale = (tag) => ({ 'zh-Hans': 'zh_CN', 'pt-BR': 'pt_BR' })[tag] ?? tag;
 const catalogues = [];
 for (const { tag } of languages) {
-  catalogues.push({ tag, locale: locale(tag), words: (await import(`../../web/page/${tag}.js`)).default });
+  const ownWords = desktopWords[tag];
+  if (!ownWords) throw new Error(`words.mjs has no words in ${tag}, a language of the page`);
+  catalogues.push({ tag, locale: locale(tag), words: (await import(`../../web/page/${tag}.js`)).default, own: ownWords });
 }
 const english = catalogues.find(({ tag }) => tag === 'en');
 if (!english) throw new Error('the page has no English catalogue, the entries\' default');
 
-// A message of a catalogue, its placeholders filled as the page fills them for the program.
-const names = { program: 'bubble-demo', strncmp: 'strncmp' };
+// A message of the page's catalogue, which here has no placeholder that the page fills.
 function said(words, key) {
   if (typeof words[key] !== 'string') throw new Error(`a catalogue lacks the message ${key}`);
-  return words[key].replace(/\{(\w+)\}/g, (whole, name) => {
-    if (!(name in names)) throw new Error(`${key} has a placeholder {${name}} with no value here`);
-    return names[name];
-  });
+  if (/\{\w+\}/.test(words[key])) throw new Error(`${key} has a placeholder, which nothing fills here`);
+  return words[key];
+}
+// A message of words.mjs: PATH its keys, such as ['captions', 'judge.png'].
+function own(catalogue, path) {
+  const text = path.reduce((words, key) => words?.[key], catalogue.own);
+  if (typeof text !== 'string') throw new Error(`words.mjs lacks ${path.join(' ')} in ${catalogue.tag}`);
+  return text;
 }
 
 // The entry's keys take a value a line; a line break or a semicolon would end it early.
@@ -39,16 +46,19 @@ function entryValue(text) {
   if (/[\n;]/.test(text)) throw new Error(`"${text}" cannot stand in a desktop entry`);
   return text;
 }
-const entryLines = (key, message) =>
-  catalogues.map(({ locale: name, words }) =>
-    `${key}${words === english.words ? '' : `[${name}]`}=${entryValue(said(words, message))}`);
+const entryLines = (key, text) =>
+  catalogues.map((catalogue) =>
+    `${key}${catalogue === english ? '' : `[${catalogue.locale}]`}=${text(catalogue)}`);
 
 writeFileSync(`${output}/${id}.desktop`, [
   '[Desktop Entry]',
   'Type=Application',
-  ...entryLines('Name', 'page.heading'),
-  ...entryLines('Comment', 'watch.heading'),
-  'Keywords=bubble sort;sorting;algorithm;C++;WebAssembly;',
+  ...entryLines('Name', ({ words }) => entryValue(said(words, 'page.heading'))),
+  ...entryLines('Comment', (catalogue) => entryValue(own(catalogue, ['summary']))),
+  ...entryLines('Keywords', ({ own: { keywords }, tag }) => {
+    if (!Array.isArray(keywords)) throw new Error(`words.mjs lacks keywords in ${tag}`);
+    return keywords.map((keyword) => `${entryValue(keyword)};`).join('');
+  }),
   `Icon=${id}`,
   `Exec=xdg-open ${page}`,
   'Terminal=false',
@@ -59,39 +69,45 @@ writeFileSync(`${output}/${id}.desktop`, [
 const xml = (text) =>
   text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 // ELEMENT in each language, indented by INDENT: English plain, the others marked with xml:lang.
-const translated = (indent, element, message) =>
-  catalogues.map(({ locale: name, words }) =>
-    `${indent}<${element}${words === english.words ? '' : ` xml:lang="${name}"`}>` +
-    `${xml(said(words, message))}</${element}>`).join('\n');
+const translated = (indent, element, text) =>
+  catalogues.map((catalogue) =>
+    `${indent}<${element}${catalogue === english ? '' : ` xml:lang="${catalogue.locale}"`}>` +
+    `${xml(text(catalogue))}</${element}>`).join('\n');
 
-// Each release of NEWS, newest first: "* VERSION, DATE", then its paragraph.
-const releases = [...readFileSync(new URL('../../NEWS', import.meta.url), 'utf8')
-  .matchAll(/^\* ([0-9.]+), (\d{4}-\d{2}-\d{2})\n\n((?:.+\n?)+)/gm)]
-  .map(([, version, date, text]) =>
-    `    <release version="${version}" date="${date}">\n` +
-    `      <description>\n        <p>${xml(text.trim().replace(/\s+/g, ' '))}</p>\n` +
-    '      </description>\n    </release>');
+// Each release of NEWS, newest first: a heading "* VERSION, DATE", then its paragraph, said for
+// the installed page in words.mjs. A heading of another shape is a fault, not a release to drop.
+const news = readFileSync(new URL('../../NEWS', import.meta.url), 'utf8');
+const releases = news.split('\n').filter((line) => line.startsWith('*')).map((heading) => {
+  const read = heading.match(/^\* ([0-9]+(?:\.[0-9]+)*), (\d{4}-\d{2}-\d{2})$/);
+  if (!read) throw new Error(`NEWS has a heading "${heading}", not "* VERSION, YYYY-MM-DD"`);
+  const [, version, date] = read;
+  return `    <release version="${version}" date="${date}">\n      <description>\n` +
+    `${translated('        ', 'p', (catalogue) => own(catalogue, ['releases', version]))}\n` +
+    '      </description>\n    </release>';
+});
 if (releases.length === 0) throw new Error('NEWS names no release');
 
-// The README's screenshots, each captioned with the page's words for what it shows.
-const screenshots = [
-  ['screenshot.png', 'mode.watch'],
-  ['judge.png', 'mode.judge'],
-  ['arabic-320.png', 'mode.judge'],
-].map(([file, caption], at) =>
-  `    <screenshot${at === 0 ? ' type="default"' : ''}>\n` +
-  `${translated('      ', 'caption', caption)}\n` +
-  `      <image>${xml(homepage)}/screenshots/${file}</image>\n    </screenshot>`);
+// The README's screenshots, the first the default, each captioned in words.mjs; a release
+// publishes them under HOMEPAGE/screenshots/ (packaging/release.sh).
+const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+const screenshots = Object.keys(english.own.captions).map((file, at) => {
+  if (!readme.includes(`](web/screenshots/${file})`)) {
+    throw new Error(`the README shows no screenshot web/screenshots/${file}`);
+  }
+  return `    <screenshot${at === 0 ? ' type="default"' : ''}>\n` +
+    `${translated('      ', 'caption', (catalogue) => own(catalogue, ['captions', file]))}\n` +
+    `      <image>${xml(homepage)}/screenshots/${file}</image>\n    </screenshot>`;
+});
 
 writeFileSync(`${output}/${id}.metainfo.xml`, `<?xml version="1.0" encoding="UTF-8"?>
 <component type="desktop-application">
   <id>${id}</id>
-  <metadata_license>MIT</metadata_license>
-  <project_license>MIT</project_license>
-${translated('  ', 'name', 'page.heading')}
-${translated('  ', 'summary', 'watch.heading')}
+  <metadata_license>${xml(licence)}</metadata_license>
+  <project_license>${xml(licence)}</project_license>
+${translated('  ', 'name', ({ words }) => said(words, 'page.heading'))}
+${translated('  ', 'summary', (catalogue) => own(catalogue, ['summary']))}
   <description>
-${translated('    ', 'p', 'page.intro')}
+${translated('    ', 'p', (catalogue) => own(catalogue, ['description']))}
   </description>
   <developer_name>The bubble-demo developers</developer_name>
   <launchable type="desktop-id">${id}.desktop</launchable>

@@ -1,7 +1,8 @@
 // A browser for xdg-open (its BROWSER) that checks the page it is handed: it opens the page in
 // Debian's Chromium, headless, driven over its DevTools pipe, and checks that the page draws the
-// program's first step, the program's numbers unsorted at step 0, and that the right arrow key
-// takes a step, the first comparison. It prints what it saw, and exits 1 on the first fault.
+// program's first step, the program's numbers unsorted at step 0 as bars that are seen (each a box
+// of some width and height, not hidden by display, visibility or opacity), and that the right
+// arrow key takes a step, the first comparison. It prints what it saw, and exits 1 on the first fault.
 //
 //   node open-page.mjs PAGE   PAGE a path or a file: URL; the program's numbers are the second
 //                             line of tests/expected_report.txt, from the current folder
@@ -53,7 +54,7 @@ try {
   const { targetId } = await send('Target.createTarget', { url: address });
   const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
   // What the page shows of the step: its counter, its comparisons, its sentence, and its picture's
-  // values and bars.
+  // values, its bars and how many of them are drawn where they can be seen.
   const shown = async () => (await send('Runtime.evaluate', {
     returnByValue: true,
     expression: `(${() => ({
@@ -62,6 +63,11 @@ try {
       sentence: document.getElementById('sentence')?.textContent ?? '',
       values: [...document.querySelectorAll('#picture .value')].map((value) => value.textContent),
       bars: document.querySelectorAll('#picture .bar').length,
+      seen: [...document.querySelectorAll('#picture .bar')].filter((bar) => {
+        const box = bar.getBoundingClientRect();
+        return box.width > 0 && box.height > 0 &&
+          bar.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true });
+      }).length,
       error: document.getElementById('load-error')?.hidden === false,
     })})()`,
   }, sessionId)).result.value;
@@ -75,15 +81,17 @@ try {
     return shown();
   };
 
-  const first = await shownOnce((state) => state.step !== '' || state.error);
+  const first = await shownOnce((state) =>
+    (state.step !== '' && state.bars > 0 && state.seen === state.bars) || state.error);
   const drawn = first.values.join(' ');
   console.log(`first step: step ${first.step}; comparisons ${first.comparisons}; ` +
-    `${first.bars} bars, valued ${drawn}`);
+    `${first.bars} bars, ${first.seen} of them seen, valued ${drawn}`);
   if (first.error) fail('the page says the sort could not be started');
   if (!/^0\D/.test(first.step)) fail(`the page opens at step "${first.step}", not at step 0`);
   if (drawn !== numbers || first.bars !== first.values.length) {
     fail(`the picture does not show the program's numbers ${numbers} as bars`);
   }
+  if (first.seen !== first.bars) fail(`${first.bars - first.seen} of the ${first.bars} bars cannot be seen`);
 
   for (const type of ['keyDown', 'keyUp']) {
     await send('Input.dispatchKeyEvent', {
