@@ -66,9 +66,14 @@ foreach(data_set IN ITEMS numbers names)
     message(FATAL_ERROR "app/main.cpp's ${data_set} hold a <, which the page's data block cannot")
   endif()
 endforeach()
-# As JSON in the data block #program, which main.js reads: the page's fields start from them.
-# Neither holds a quote or a backslash (program_data.cmake), so each stands in a JSON string as it is.
+# As JSON in the data block #program, which main.js reads: the page's fields start from them,
+# each in a JSON string as it is (program_data.cmake). And as the fields' values in the HTML, from
+# the same reading, so that the fields hold them while the C++ loads.
 set(program "{\"numbers\":\"${numbers}\",\"names\":\"${names}\"}")
+foreach(data_set IN ITEMS numbers names)
+  set(${data_set}_value "${${data_set}}")
+  escape_html(${data_set}_value)
+endforeach()
 
 # The first step's picture, drawn by the page's own scene and painter in node from the module's
 # run of the program's data (first_picture.mjs): the browser paints it before the page's script
@@ -84,6 +89,8 @@ endforeach()
 
 string(REPLACE "<!-- version -->" "${version}" page "${page}")
 string(REPLACE "<!-- program -->" "${program}" page "${page}")
+string(REPLACE "<!-- numbers -->" "${numbers_value}" page "${page}")
+string(REPLACE "<!-- names -->" "${names_value}" page "${page}")
 string(REPLACE "<!-- picture -->" "${picture}" page "${page}")
 string(REPLACE "<!-- loop -->" "${loop}" page "${page}")
 string(REPLACE "<!-- loop lines -->" "${loop_lines}" page "${page}")

@@ -15,9 +15,9 @@ import { runInNewContext } from 'node:vm';
 import en from './page/en.js';
 import { languages } from './page/languages.js';
 import { pictureDrawn } from './page/paint.js';
-import { sceneOf } from './page/scene.js';
+import { programRefusedSaid, sceneOf } from './page/scene.js';
 import { firstState } from './page/session.js';
-import { wordsOf } from './page/words.js';
+import { seen, wordsOf } from './page/words.js';
 
 // The C++'s watch(numbers, names), as load.js gives it to the page, from the same module: its
 // script run where it finds no browser, with the WebAssembly instantiated as load.js does it.
@@ -91,5 +91,10 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [moduleScript, wasmFile, programText] = process.argv.slice(2);
   const watch = await loadWatch(moduleScript, wasmFile);
   const program = JSON.parse(programText);
-  process.stdout.write(await pictureHtmlOf(firstStateOf(JSON.parse(watch(program.numbers, program.names)), program)));
+  const recorded = JSON.parse(watch(program.numbers, program.names));
+  // Program data that break the page's rules stop the build with the rule they break, as the page
+  // would say it.
+  const refused = programRefusedSaid(recorded, wordsOf(en, 'en'));
+  if (refused !== null) throw new Error(seen(refused));
+  process.stdout.write(await pictureHtmlOf(firstStateOf(recorded, program)));
 }

@@ -5,7 +5,9 @@
 #
 #   cmake -D main=app/main.cpp -D output=program_data.h -P program_data.cmake
 
-# program_data(MAIN NUMBERS NAMES): sets NUMBERS and NAMES to the two data sets of the text MAIN.
+# program_data(MAIN NUMBERS NAMES): sets NUMBERS and NAMES to the two data sets of the text MAIN,
+# neither of which holds a quote or a backslash (a name's quotes are dropped, an escape refused),
+# so that each stands as it is inside a string of C++ or of JSON.
 function(program_data main numbers_variable names_variable)
   foreach(data_set IN ITEMS numbers names)
     if(NOT main MATCHES "[ \n]${data_set}\\[\\] = {([^}]*)};")
@@ -26,13 +28,14 @@ endfunction()
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   file(READ ${main} text)
   program_data("${text}" numbers names)
-  # Neither text holds a quote or a backslash (above), so each stands in a string literal as it is.
-  file(CONFIGURE OUTPUT ${output} @ONLY CONTENT
+  # Written anew each time, as after any edit of app/main.cpp, so that watch_json is built anew
+  # and is never older than it (web/tests/rules/runs.mjs refuses one that is).
+  file(WRITE ${output}
 "// The program's data sets as the page starts from them, written from app/main.cpp by
 // web/program_data.cmake.
 #pragma once
 
-constexpr char program_numbers[] = \"@numbers@\";
-constexpr char program_names[] = \"@names@\";
+constexpr char program_numbers[] = \"${numbers}\";
+constexpr char program_names[] = \"${names}\";
 ")
 endif()

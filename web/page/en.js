@@ -10,6 +10,8 @@ export default {
     'out of order, the left one greater; names are compared byte by byte with {strncmp}. The sort ' +
     'ends after a pass without an exchange. Watch it step by step, or judge each step before it is ' +
     'shown: the sort\'s own run says whether you were right.',
+  'page.programRefused': 'The program\'s own data, in {file}, break the page\'s rules, so this page ' +
+    'cannot start from them: {error}',
   'page.loadError': 'The sort could not be started, so this page cannot show it ({error}). ' +
     'Try a current browser.',
 
@@ -162,8 +164,9 @@ export default {
   'report.wait': 'The report shows both the numbers and the names sorted, so it waits until you ' +
     'have judged every step of both.',
 
-  'start.numbers': 'The numbers before the sort. Step forward to compare the first two neighbours.',
-  'start.names': 'The names before the sort. Step forward to compare the first two neighbours.',
+  'start.numbers': 'The numbers before the sort.',
+  'start.names': 'The names before the sort.',
+  'start.watching': '{start} Step forward to compare the first two neighbours.',
   'count.exchanges': { '=0': 'no exchanges', one: '{count} exchange', other: '{count} exchanges' },
   'passEnd.another': 'Pass {pass} ends with {exchanges}, so the sort makes another pass.',
   'passEnd.sorted.numbers': 'Pass {pass} ends with {exchanges}, so the numbers are sorted.',

@@ -11,6 +11,8 @@ export default {
     'cuando el de la izquierda es mayor; los nombres se comparan byte a byte con {strncmp}. El ' +
     'ordenamiento termina tras una pasada sin intercambios. Obsérvalo paso a paso o juzga cada ' +
     'paso antes de que se muestre: la propia ejecución del ordenamiento te dice si acertaste.',
+  'page.programRefused': 'Los datos del propio programa, en {file}, no cumplen las reglas de la ' +
+    'página, así que esta no puede empezar con ellos: {error}',
   'page.loadError': 'No se pudo iniciar el ordenamiento, así que esta página no puede mostrarlo ' +
     '({error}). Prueba con un navegador actualizado.',
 
@@ -174,10 +176,9 @@ export default {
   'report.wait': 'El informe muestra ordenados tanto los números como los nombres, así que no ' +
     'aparece hasta que hayas juzgado cada paso de ambos.',
 
-  'start.numbers': 'Los números antes del ordenamiento. Avanza un paso para comparar los dos ' +
-    'primeros vecinos.',
-  'start.names': 'Los nombres antes del ordenamiento. Avanza un paso para comparar los dos ' +
-    'primeros vecinos.',
+  'start.numbers': 'Los números antes del ordenamiento.',
+  'start.names': 'Los nombres antes del ordenamiento.',
+  'start.watching': '{start} Avanza un paso para comparar los dos primeros vecinos.',
   'count.exchanges': {
     '=0': 'sin intercambios',
     one: 'con {count} intercambio',

@@ -5,11 +5,13 @@ import { casesWith } from './cases.js';
 import { measures } from './growth.js';
 import { startLoop } from './loop.js';
 import { ids } from './paint.js';
+import { answerButtons } from './scene.js';
 import * as session from './session.js';
 
-// The button that each key presses, by its name (scene.js), wherever the focus is, in each mode. A key held down presses it
-// again and again, as the keyboard repeats it: the steps go on, but a step answered is never
-// answered again.
+// The button that each key presses, by its name (scene.js), in each mode, wherever the focus is
+// but on a control that keeps the key for itself (keptByFocus). A key held down presses it again
+// and again, as the keyboard repeats it: the steps go on, but a step answered is never answered
+// again.
 export const keys = {
   watch: {
     Home: 'first', PageUp: 'previousPass', ArrowLeft: 'back', ' ': 'play',
@@ -56,16 +58,17 @@ export function keptByFocus(target, key) {
 
 // Starts the page, drawn in a language whose words loadWords has given (languages.js): `record`
 // is the C++'s watch(numbers, names), texts to what it recorded, and `measure` its growth(seed),
-// parsed; `program` the program's own data, which the page starts from; `painter` paints a scene
-// (paint.js) and `player` plays the steps' tones (player.js).
-export function startPage({ window, record, measure, program, language, painter, player }) {
+// parsed; `program` the program's own data, which the page starts from, and `recorded` what
+// record gave for them, which must keep the page's rules (scene.js, programRefusedSaid);
+// `painter` paints a scene (paint.js) and `player` plays the steps' tones (player.js).
+export function startPage({ window, record, measure, program, recorded, language, painter, player }) {
   // A link to the page carries no query: whatever a server put there is the server's, not the
   // learner's to hand on.
   const page = new URL(window.location.href);
   page.hash = '';
   page.search = '';
   const state = session.firstState({
-    recorded: record(program), texts: program, cases: { numbers: 'program', names: 'program' },
+    recorded, texts: program, cases: { numbers: 'program', names: 'program' },
     offered: casesWith(program), language, page: page.href,
   });
   const { dispatch, state: current } = startLoop({ window, state, painter, player });
@@ -73,8 +76,9 @@ export function startPage({ window, record, measure, program, language, painter,
   dispatch(session.linkFollowed, new URL(window.location.href).hash, record);
 }
 
-// The transition of each button, by the name that a scene gives it (scene.js).
-const buttons = {
+// The transition of each button, by the name that a scene gives it (scene.js, controls), each
+// answer's button answering its answer.
+export const buttons = {
   first: session.first,
   previousPass: session.previousPass,
   back: session.back,
@@ -82,10 +86,7 @@ const buttons = {
   forward: session.forward,
   nextPass: session.nextPass,
   last: session.last,
-  answerExchange: (state) => session.answer(state, 'exchange'),
-  answerLeave: (state) => session.answer(state, 'leave'),
-  answerAnother: (state) => session.answer(state, 'another'),
-  answerStop: (state) => session.answer(state, 'stop'),
+  ...Object.fromEntries(Object.entries(answerButtons).map(([choice, name]) => [name, (state) => session.answer(state, choice)])),
   nextStep: session.next,
   startAgain: session.startAgain,
   backToResults: session.backToResults,

@@ -1,12 +1,15 @@
 // The page's one loop: it holds the state, hands each transition (session.js) the state and what
 // the learner gave, paints the state that comes of it, and performs its effects, as data, in
-// order: the runner below is the one place where the page plays a sound, writes its address,
-// keeps time, loads a language, writes to the clipboard, moves the focus, scrolls the page or moves
-// the picture's items.
+// order, each from what the effect holds: the runner below is the one place where the page plays
+// a sound, writes its address, keeps time, loads a language that the learner asks for, writes to
+// the clipboard, moves the focus where a transition asks, scrolls the page or moves the picture's
+// items. Two things happen outside it: main.js loads the first language's words before the loop
+// can start, to say the page's still words while the C++ loads; and the painter, when the control
+// with the focus is hidden or drawn anew, gives the focus to its place in the new scene (paint.js,
+// keepFocus).
 import { loadedWords, loadWords } from './languages.js';
 import * as session from './session.js';
 import { sceneOf } from './scene.js';
-import { tonesOf } from './sound.js';
 
 // Starts the loop from `state`, painted at once by `painter` (paint.js), with `player` (player.js)
 // for the tones; gives dispatch(transition, ...values), which takes a transition and performs it.
@@ -24,7 +27,7 @@ export function startLoop({ window, state: first, painter, player }) {
 
   // What each effect does (session.js says what each means).
   const performers = {
-    sound: ({ number }) => player.play(tonesOf(session.runShown(state), number), state.sound.volume),
+    sound: ({ tones, volume }) => player.play(tones, volume),
     soundOn: () => player.start(),
     timer: ({ interval }) => {
       if (timer?.interval === interval) return;

@@ -7,9 +7,17 @@ import { languageFor, languageTagged, loadWords } from './languages.js';
 import { loadWatch } from './load.js';
 import { painterOf, sayStill } from './paint.js';
 import { playerOf } from './player.js';
+import { programRefusedSaid } from './scene.js';
 
 // The learner's language, the first of their browser's that the page has; its words stand on the
 // page while the C++ starts.
+// Says `text` in the page's notice, where the sort stands otherwise.
+function notice(text) {
+  const said = document.getElementById('load-error');
+  said.textContent = text;
+  said.hidden = false;
+}
+
 function start() {
   const language = languageFor(navigator.languages);
   const words = loadWords(document, language).then((said) => {
@@ -17,13 +25,22 @@ function start() {
     return said;
   });
 
-  Promise.all([loadWatch(), words]).then(([cpp]) => {
+  Promise.all([loadWatch(), words]).then(([cpp, said]) => {
+    const record = (texts) => JSON.parse(cpp.watch(texts.numbers, texts.names));
+    // The program's own data, as the page's build took them from app/main.cpp (web/assemble.cmake).
+    const program = JSON.parse(document.getElementById('program').textContent);
+    const recorded = record(program);
+    const refused = programRefusedSaid(recorded, said);
+    if (refused !== null) {
+      notice(refused);
+      return;
+    }
     startPage({
       window,
-      record: (texts) => JSON.parse(cpp.watch(texts.numbers, texts.names)),
+      record,
       measure: (seed) => JSON.parse(cpp.growth(seed)),
-      // The program's own data, as the page's build took them from app/main.cpp (web/assemble.cmake).
-      program: JSON.parse(document.getElementById('program').textContent),
+      program,
+      recorded,
       language,
       painter: painterOf(document),
       player: playerOf(window),
@@ -35,11 +52,7 @@ function start() {
     words.catch(() => loadWords(document, 'en').then((said) => {
       sayStill(document, said, 'ltr');
       return said;
-    })).then((said) => {
-      const notice = document.getElementById('load-error');
-      notice.textContent = said.say('page.loadError', { error: String(error) });
-      notice.hidden = false;
-    });
+    })).then((said) => notice(said.say('page.loadError', { error: String(error) })));
   });
 }
 

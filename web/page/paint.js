@@ -1,7 +1,7 @@
 // Writes a scene (scene.js) onto the page: whatever the page shows of a state, the scene holds, and
 // nothing here reads the page to decide what to draw. Beside the scene, a painter keeps the scene
-// it drew before, to draw anew only what changed and to keep a keyboard user's place, and reads
-// where the focus is. `ids` is the one table from the names that a scene gives the parts of the
+// it drew before, to draw anew only what changed; and to keep a keyboard user's place, it reads
+// where the focus is, and whether that element is still on the page and shown (keepFocus). `ids` is the one table from the names that a scene gives the parts of the
 // page to their HTML ids.
 import { measures } from './growth.js';
 import { move, placesIn } from './motion.js';
@@ -20,6 +20,7 @@ export const ids = {
   'expect.comparisons': 'expect-comparisons', 'expect.exchanges': 'expect-exchanges', 'expect.passes': 'expect-passes',
   guess: 'growth-guess-field', seed: 'seed', link: 'link-text',
   'numbers.error': 'numbers-error', 'names.error': 'names-error', 'seed.error': 'seed-error',
+  'guess.error': 'growth-guess-error',
   'expect.comparisons.error': 'expect-comparisons-error', 'expect.exchanges.error': 'expect-exchanges-error',
   'expect.passes.error': 'expect-passes-error',
   caseList: 'case', languageList: 'language',
@@ -399,8 +400,9 @@ function paintWorksheet(page, { worksheet }) {
 
 // A keyboard user keeps their place: when the last answer brings the results, the focus goes to
 // their heading; back from a step opened there, to that step's button; a judged step's button,
-// drawn anew, keeps it; and where the control with the focus goes, the focus goes to the
-// scene's fallback.
+// drawn anew, keeps it; and where the control with the focus is gone from the page or hidden, the
+// focus goes to the scene's fallback. The element with the focus is read from the page, as only
+// the page knows it: which of those holds is decided from it and the two scenes.
 function keepFocus(page, scene, painted, focused) {
   const { document } = page;
   if (!focused || focused === document.body) return;

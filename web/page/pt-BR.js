@@ -11,6 +11,8 @@ export default {
     'da esquerda é maior; os nomes são comparados byte a byte com {strncmp}. A ordenação ' +
     'termina depois de uma passada sem nenhuma troca. Acompanhe passo a passo ou julgue cada ' +
     'passo antes que ele apareça: a própria execução da ordenação diz se você acertou.',
+  'page.programRefused': 'Os dados do próprio programa, em {file}, não seguem as regras da página, ' +
+    'então ela não pode começar com eles: {error}',
   'page.loadError': 'Não foi possível iniciar a ordenação, então esta página não pode mostrá-la ' +
     '({error}). Tente um navegador atualizado.',
 
@@ -174,10 +176,9 @@ export default {
   'report.wait': 'O relatório mostra tanto os números quanto os nomes já ordenados, por isso só ' +
     'aparece depois que você julgar todos os passos dos dois.',
 
-  'start.numbers': 'Os números antes da ordenação. Avance um passo para comparar os dois ' +
-    'primeiros vizinhos.',
-  'start.names': 'Os nomes antes da ordenação. Avance um passo para comparar os dois primeiros ' +
-    'vizinhos.',
+  'start.numbers': 'Os números antes da ordenação.',
+  'start.names': 'Os nomes antes da ordenação.',
+  'start.watching': '{start} Avance um passo para comparar os dois primeiros vizinhos.',
   'count.exchanges': {
     '=0': 'sem nenhuma troca',
     one: 'com {count} troca',

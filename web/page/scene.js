@@ -18,15 +18,16 @@ import { atShown, countOf, dataSets, judgedToEnd, judgingShown, runShown } from 
 import { data, listOf, percent, said } from './words.js';
 
 // The buttons of the page, by the name that a scene gives them: those of watching, of judging, and
-// the others.
+// the others. input.js gives each its transition, and paint.js its HTML id; keys.test.mjs holds
+// the three to one set of names.
 export const controls = {
   watching: ['first', 'previousPass', 'back', 'play', 'forward', 'nextPass', 'last'],
   judging: ['answerExchange', 'answerLeave', 'answerAnother', 'answerStop', 'nextStep', 'backToResults', 'startAgain'],
   others: ['undo', 'sound'],
 };
 
-// The button of each answer.
-const answerButtons = {
+// The button of each answer, which input.js makes press that answer.
+export const answerButtons = {
   exchange: 'answerExchange', leave: 'answerLeave', another: 'answerAnother', stop: 'answerStop',
 };
 
@@ -111,13 +112,20 @@ function verdictOf(run, given, answers, words) {
                      : words.say('verdict.wrong', { sentence, tally, given: said(`given.${given.choice}`) });
 }
 
+// The sentence of state `number` of the run: while watching, the data before the sort say how to
+// go on from them, which judging, asked about each step, does not.
+function stateSaid(run, number, watching) {
+  const sentence = sentenceOf(run, number);
+  return number === 0 && watching ? said('start.watching', { start: sentence }) : sentence;
+}
+
 // The list of the run, a sentence a step: all of it while watching, and only the steps on show
 // while judging, each judged wrongly with the answer given.
-function runListOf(run, upTo, answers, words) {
+function runListOf(run, upTo, answers, watching, words) {
   const wrong = new Map(answers.filter((given) => !given.right).map((given) => [given.number, given]));
   const items = [];
   for (let number = 0; number <= upTo; ++number) {
-    const sentence = sentenceOf(run, number);
+    const sentence = stateSaid(run, number, watching);
     const given = wrong.get(number);
     items.push(words.say(given ? said('run.youSaid', { sentence, given: said(`given.${given.choice}`) })
                                : sentence));
@@ -174,6 +182,17 @@ function errorSaid(error, which, rules, words) {
   return words.say(messages[error.error]);
 }
 
+// What the page says in place of the sort where the program's own data, as its build read them
+// from app/main.cpp, break the page's rules (a program built with other data can): the reader's
+// error, from what the C++ `recorded` for them; or null where they keep the rules.
+export function programRefusedSaid(recorded, words) {
+  const which = dataSets.find((one) => 'error' in recorded[one]);
+  if (which === undefined) return null;
+  return words.say('page.programRefused', {
+    file: data('app/main.cpp'), error: errorSaid(recorded[which], which, recorded.rules, words),
+  });
+}
+
 // The rule of a data set, in words.
 function ruleSaid(which, rules, words) {
   const rule = which === 'numbers'
@@ -196,8 +215,10 @@ function growthSceneOf(growth, rules, words) {
     passes: said('count.passes', { count: made.passes }),
     perPass: said('count.comparisons', { count: asked.length - 1 }),
   };
-  const verdict = growth.guess === '' ? words.say('growth.verdict', told)
-    : words.say('growth.verdict.guessed', { ...told, guess: said('count.comparisons', { count: Number(growth.guess) }) });
+  // The figures come only for a guess that is a count, or none (session.js, growthAsked).
+  const guess = countOf(growth.guess);
+  const verdict = guess === null ? words.say('growth.verdict', told)
+    : words.say('growth.verdict.guessed', { ...told, guess: said('count.comparisons', { count: guess }) });
   const half = workAt(measured, 'reversed', longest / 2).comparisons;
   const whole = workAt(measured, 'reversed', longest).comparisons;
   const shuffled = workAt(measured, 'shuffled', longest);
@@ -272,11 +293,18 @@ function fieldOf(text, error) {
   return { text, error };
 }
 
-// The lists to choose from: the cases offered, with "Your own data" once the learner has data of
-// their own (or while the data on show are theirs), so that a case chosen after them leaves them
-// one choice away; and the languages, each named in itself.
+// A field that takes a count, as the learner expects or guesses one: its text, wrong where it
+// holds something other than a count (session.js, countOf).
+function countFieldOf(text, words) {
+  const wrong = text.trim() !== '' && countOf(text) === null;
+  return fieldOf(text, wrong ? words.say('expect.error', { item: quotedOf(text) }) : null);
+}
+
+// The list of cases to choose from: the cases offered, with "Your own data" once the learner has
+// data of their own (session.js keeps them whenever data of their own are on show), so that a
+// case chosen after them leaves them one choice away.
 function caseListOf(state, caseOf, words) {
-  const ownOffered = caseOf === 'own' || dataSets.some((which) => state.own[which] !== null);
+  const ownOffered = dataSets.some((which) => state.own[which] !== null);
   return {
     options: [...state.offered.map((one) => one.id), ...(ownOffered ? ['own'] : [])].map((id) => ({
       id, label: words.say(`case.${id}`),
@@ -301,7 +329,7 @@ export function sceneOf(state, words) {
   let sentence;
   if (asking) sentence = words.say(questionOf(run, askedStep.number));
   else if (judged) sentence = verdictOf(run, judged, judging.answers, words);
-  else sentence = words.say(sentenceOf(run, at));
+  else sentence = words.say(stateSaid(run, at, !inJudging));
 
   const judgingButtons = [
     ...(asking ? choicesFor(askedStep).map((choice) => answerButtons[choice]) : []),
@@ -318,18 +346,14 @@ export function sceneOf(state, words) {
   const seedSaid = data(String(mostSeed));
   return {
     language: { tag: state.language, direction: languageTagged(state.language).direction },
-    languages: { options: languages.map(({ tag, name, direction }) => ({ tag, name, direction })), chosen: state.language },
+    languages: { options: languages.map(({ tag, name, direction }) => ({ tag, name, direction })), chosen: state.languageAsked },
     fields: {
       ...Object.fromEntries(dataSets.map((which) => {
         const error = state.errors[which];
         return [which, fieldOf(state.typed[which], error && errorSaid(error, which, state.rules, words))];
       })),
-      ...Object.fromEntries(measures.map((what) => {
-        const text = judging.expected[what] ?? '';
-        const wrong = text.trim() !== '' && countOf(text) === null;
-        return [`expect.${what}`, fieldOf(text, wrong ? words.say('expect.error', { item: quotedOf(text) }) : null)];
-      })),
-      guess: fieldOf(state.growth.guess, null),
+      ...Object.fromEntries(measures.map((what) => [`expect.${what}`, countFieldOf(judging.expected[what] ?? '', words)])),
+      guess: countFieldOf(state.growth.guess, words),
       seed: fieldOf(state.growth.seedText, state.growth.seedRefused ? words.say('growth.seed.error', { most: seedSaid }) : null),
     },
     rules: Object.fromEntries(dataSets.map((which) => [which, ruleSaid(which, state.rules, words)])),
@@ -367,7 +391,7 @@ export function sceneOf(state, words) {
     results: done ? resultsOf(caseOf, run, judging, words) : null,
     run: {
       items: runListOf(run, inJudging && !done ? judging.at : stepCount(run),
-                       inJudging ? judging.answers : [], words),
+                       inJudging ? judging.answers : [], !inJudging, words),
       current: at,
     },
     report: reportReady ? state.report : null,

@@ -6,13 +6,16 @@
 //
 // A state holds the data on the page and the C++'s runs of them, the text of every field as the
 // learner typed it, which data set and mode are chosen, where watching stands, and, for each data
-// set, how far the learner has judged it; how the work grows, once the learner has guessed it; and
-// the address that a link to it starts from. Nothing is changed in place: a transition gives a
+// set, how far the learner has judged it; how the work grows, once the learner has guessed it; the
+// language spoken and the one asked for, whose words may still be loading; and the address that a
+// link to it starts from. Nothing is changed in place: a transition gives a
 // new state, or the same one with no effects when it does not apply, so that a state once drawn
 // stays what it was, and one step back (undo) is the state before.
 //
 // The effects, each an object with its `effect`:
-//   { effect: 'sound', number }     play the tones of step `number` of the run on show
+//   { effect: 'sound', number, tones, volume }
+//                                   play the tones of step `number` of the run on show (sound.js)
+//                                   at the volume, from 0 to 1
 //   { effect: 'soundOn' }           let the audio start, in the learner's own act as browsers ask
 //   { effect: 'timer', interval }   call tick every `interval` milliseconds, or never (null)
 //   { effect: 'address', fragment } write the choices into the address's fragment
@@ -42,6 +45,7 @@ import { choicesOf, fragmentOf, linkOf, textsOfChoices } from './link.js';
 import {
   choicesFor, nextPassEnd, previousPassEnd, runOf, stepAfter, stepCount, stepNumbered, truthOf,
 } from './model.js';
+import { tonesOf } from './sound.js';
 import { seen } from './words.js';
 
 export const dataSets = ['numbers', 'names'];
@@ -72,6 +76,7 @@ export function firstState({ recorded, texts, cases, offered = casesWith(texts),
     typed: texts,
     own: { numbers: null, names: null },
     language,
+    languageAsked: language,
     errors: { numbers: null, names: null },
     which: 'numbers',
     mode: 'watch',
@@ -137,7 +142,8 @@ function addressOf(state) {
 }
 
 function soundOf(state, number) {
-  return state.sound.on && number > 0 ? { effect: 'sound', number } : null;
+  if (!state.sound.on || number === 0) return null;
+  return { effect: 'sound', number, tones: tonesOf(runShown(state), number), volume: state.sound.volume };
 }
 
 // How long a step's motion takes: while the sort plays, three quarters of a step's interval, so
@@ -283,14 +289,22 @@ export function dataSubmitted(state, record) {
   return { state: { ...sorted, sorting: refused ? null : same ? 'same' : 'sorted' }, effects };
 }
 
+// The text typed into a data set's field and not yet sorted, or null: what a case chosen now
+// would replace, and so keeps as the learner's own.
+function unsorted(state, which) {
+  const text = state.typed[which];
+  return text !== state.texts[which] && text.trim() !== '' ? text : null;
+}
+
 // The texts that choosing case `id` puts in the fields, with the case of each data set and the
 // data set it teaches on, or null: a case's own data, and the other field's as typed; for 'own',
-// the learner's own data of each data set that has them.
+// the learner's own data of each data set that has them, the text typed last first.
 function caseTexts(state, id) {
   if (id === 'own') {
+    const own = (which) => unsorted(state, which) ?? state.own[which];
     return {
-      texts: Object.fromEntries(dataSets.map((which) => [which, state.own[which] ?? state.typed[which]])),
-      cases: Object.fromEntries(dataSets.map((which) => [which, state.own[which] === null ? state.cases[which] : 'own'])),
+      texts: Object.fromEntries(dataSets.map((which) => [which, own(which) ?? state.typed[which]])),
+      cases: Object.fromEntries(dataSets.map((which) => [which, own(which) === null ? state.cases[which] : 'own'])),
       which: null,
     };
   }
@@ -299,12 +313,27 @@ function caseTexts(state, id) {
   return { texts: textsOf(chosen, state.typed), cases: casesWithChosen(chosen, state.cases), which: whichOf(chosen) };
 }
 
-// A case chosen from the list: its data sorted, and the data set it teaches on put on show.
+// A case chosen from the list: its data sorted, and the data set it teaches on put on show. Text
+// typed and never sorted that the case's data replace is kept as the learner's own, one choice
+// away, as sorted data of their own are. A field refused that the case leaves as it is stays
+// refused and said so, with the run of the data on show: the case takes its own data set, its
+// run and the list, whatever the other field holds, so that the list, the picture and the fields
+// agree on the case chosen.
 export function caseChosen(state, id, record) {
   const chosen = caseTexts(state, id);
   if (chosen === null) return unchanged(state);
-  const { texts, cases, which } = chosen;
-  return dataSorted(state, { texts, cases, record, fromList: true, then: (sorted) => withWhich(sorted, which) });
+  const { texts: asked, cases, which } = chosen;
+  const held = dataSets.filter((one) => state.errors[one] && asked[one] === state.typed[one]);
+  const heldAs = (part) => Object.fromEntries(held.map((one) => [one, part[one]]));
+  const replaced = Object.fromEntries(dataSets.filter((one) => unsorted(state, one) !== null && asked[one] !== state.typed[one])
+    .map((one) => [one, state.typed[one]]));
+  const then = (sorted) => withWhich({
+    ...sorted,
+    own: { ...sorted.own, ...replaced },
+    typed: { ...sorted.typed, ...heldAs(state.typed) },
+    errors: { ...sorted.errors, ...heldAs(state.errors) },
+  }, which);
+  return dataSorted(state, { texts: { ...asked, ...heldAs(state.texts) }, cases, record, fromList: true, then });
 }
 
 // A link followed (link.js): its data go into the fields and through the C++'s reader as typed data
@@ -400,16 +429,20 @@ export function setSpeed(state, speed) {
   return outcome(faster, timerOf(faster));
 }
 
-// The learner asks for a language: its words are loaded first (languageLoaded).
+// The learner asks for a language: the list shows it from now on, and the page speaks it once its
+// words are loaded (languageLoaded); the language on show, asked again, needs none.
 export function chooseLanguage(state, language) {
-  if (language === state.language) return unchanged(state);
-  return outcome(state, { effect: 'catalogue', language });
+  if (language === state.languageAsked) return unchanged(state);
+  const asked = byLearner({ ...state, languageAsked: language });
+  return outcome(asked, language === state.language ? null : { effect: 'catalogue', language });
 }
 
-// The words of the language asked for are loaded: the page speaks it from now on.
+// The words of a language are loaded: the page speaks it from now on, if it is still the one
+// asked for. Words that come after the learner has asked for another are left unspoken, so that
+// a slow catalogue never wins over the learner's last choice.
 export function languageLoaded(state, language) {
-  if (language === state.language) return unchanged(state);
-  return outcome(byLearner({ ...state, language }));
+  if (language !== state.languageAsked || language === state.language) return unchanged(state);
+  return outcome({ ...state, language });
 }
 
 export function toggleSound(state) {
@@ -507,16 +540,21 @@ export function countOf(text) {
   return /^\d+$/.test(trimmed) ? Number(trimmed) : null;
 }
 
-// The learner's guess of the comparisons that the list asked about takes; '' for none.
-// Once the figures are shown, the guess stands as it was given.
+// The learner's guess of the comparisons that the list asked about takes, as typed: '' for none;
+// a text that is not a count is kept as typed, and said to be wrong (scene.js). Once the figures
+// are shown, the guess stands as it was given.
 export function guessGrowth(state, guess) {
   if (state.growth.measured !== null) return unchanged(state);
   return outcome(byLearner({ ...state, growth: { ...state.growth, guess } }));
 }
 
 // The figures asked for, as the C++ measures them (`measure`, seed → recorded) for the seed
-// standing.
+// standing; a guess that is not a count is refused, and its field takes the focus, so that the
+// figures never stand beside a guess that they leave unsaid.
 export function growthAsked(state, measure) {
+  if (state.growth.guess.trim() !== '' && countOf(state.growth.guess) === null) {
+    return outcome(byLearner(state), { effect: 'focus', on: 'guess' });
+  }
   return growthMeasured(state, measure(state.growth.seed));
 }
 

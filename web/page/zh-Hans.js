@@ -10,6 +10,7 @@ export default {
     '每一趟把每个元素与它右边的相邻元素比较，如果两者顺序不对（左边的较大），就交换它们；名字用 ' +
     '{strncmp} 逐字节比较。某一趟没有发生交换，排序就结束。你可以一步一步地观看，' +
     '也可以在每一步显示之前先作判断：排序自己的运行会告诉你判断得对不对。',
+  'page.programRefused': '程序自身的数据（在 {file} 中）不符合本页的规则，因此本页无法从它们开始：{error}',
   'page.loadError': '无法启动排序，因此本页无法演示（{error}）。请换用较新版本的浏览器。',
 
   'data.heading': '数据',
@@ -141,8 +142,9 @@ export default {
   'report.intro': '{program} 为本页数据打印的内容，由它自己的打印函数写出：',
   'report.wait': '报告会显示排好序的数字和名字，所以要等你判断完这两组数据的每一步才会显示。',
 
-  'start.numbers': '排序前的数字。前进一步，比较最前面的两个相邻元素。',
-  'start.names': '排序前的名字。前进一步，比较最前面的两个相邻元素。',
+  'start.numbers': '排序前的数字。',
+  'start.names': '排序前的名字。',
+  'start.watching': '{start}前进一步，比较最前面的两个相邻元素。',
   'count.exchanges': { '=0': '没有发生交换', other: '交换 {count} 次' },
   'passEnd.another': '第 {pass} 趟结束，本趟{exchanges}，所以排序还要再进行一趟。',
   'passEnd.sorted.numbers': '第 {pass} 趟结束，本趟{exchanges}，所以数字已经排好序了。',

@@ -23,8 +23,14 @@ import { openPage } from './chromium.mjs';
 import { launchEngine, limits } from './engines.mjs';
 import { languages } from '../page/languages.js';
 import { data as learnersData, seen as withoutMarks, wordsOf } from '../page/words.js';
-import { alteredFrom, bubbleSort, program as programsOwn, recordedFor, shipped } from './rules/runs.mjs';
+import {
+  alteredFrom, bubbleSort, expectedReport as programsReport, program as programsOwn, recordedFor, reportedData, shipped,
+} from './rules/runs.mjs';
 
+// Without PAGE, as under a plain `node --test` from web/, which finds this file beside the rules'
+// tests, every test skips and says how to run them.
+const noPage = process.env.PAGE ? false
+  : 'PAGE names no page: the page\'s tests run under ctest, as `ctest --preset wasm -R \'^page\'`, which names it';
 const engine = process.env.ENGINE ?? 'chromium';
 const cannot = limits[engine];
 
@@ -38,15 +44,17 @@ const program = shipped;
 const expectedReport = recordedFor(program.numbers, program.names).report;
 const pageFolder = mkdtempSync(join(tmpdir(), 'bubble-demo-page-'));
 const pagePath = join(pageFolder, 'bubble-demo.html');
-{
+// The built page with other data in the place of the program's own, written to `path`.
+function writePageWith(path, data) {
   const built = readFileSync(process.env.PAGE, 'utf8');
   const block = /(<script id="program" type="application\/json">)([^<]*)(<\/script>)/;
   const found = built.match(block);
   if (JSON.stringify(found && JSON.parse(found[2])) !== JSON.stringify({ numbers: programsOwn.numbers, names: programsOwn.names })) {
     throw new Error(`the page in ${process.env.PAGE} does not start from the program's data, ${JSON.stringify(programsOwn)}`);
   }
-  writeFileSync(pagePath, built.replace(block, (all, opening, data, closing) => `${opening}${JSON.stringify(program)}${closing}`));
+  writeFileSync(path, built.replace(block, (all, opening, was, closing) => `${opening}${JSON.stringify(data)}${closing}`));
 }
+if (!noPage) writePageWith(pagePath, program);
 
 // No test waits without end, however it is run: each has a time limit of its own. A test that
 // needs what the engine cannot give (engines.mjs) says so where it is declared, and is skipped
@@ -69,7 +77,7 @@ function pageTest(name, ...needsAndTest) {
   const lacking = needs.find((what) => cannot[what]);
   if (lacking) limitsMet.add(lacking);
   if (declared++ % shares !== share - 1) return;
-  test(name, { timeout, skip: lacking ? cannot[lacking] : false }, fn);
+  test(name, { timeout, skip: noPage || (lacking ? cannot[lacking] : false) }, fn);
 }
 
 function without(t, what) {
@@ -97,6 +105,7 @@ let errors;
 const others = new Map();
 
 before(async () => {
+  if (noPage) return;
   browser = await launchEngine(engine);
   console.log(`# ${engine}: ${await browser.browser.version()}`);
 });
@@ -105,7 +114,7 @@ after(async () => {
   const launched = await Promise.allSettled([browser, ...others.values()]);
   await Promise.allSettled(launched.map((started) => started.value?.close()));
   rmSync(pageFolder, { recursive: true, force: true });
-  if (process.execArgv.some((option) => option.startsWith('--test-name-pattern'))) return;
+  if (noPage || process.execArgv.some((option) => option.startsWith('--test-name-pattern'))) return;
   const unmet = Object.keys(cannot).filter((what) => !limitsMet.has(what));
   assert.deepEqual(unmet, [], `engines.mjs names limits of ${engine} that no test met`);
 });
@@ -301,6 +310,35 @@ async function judgeSteps(keys, { tap = false, check } = {}) {
 async function watchedSentences() {
   return page.$$eval('#run li', (items) => items.map((item) => item.textContent.replace(/[\u2068\u2069]/g, '')));
 }
+
+// The one test of the page just as it was built, from the program's own data, whatever they are:
+// its fields, its first step's picture of each data set and its report are the program's, as
+// tests/expected_report.txt holds them.
+pageTest('the page as built starts from the program\'s data and report, as tests/expected_report.txt holds them', async () => {
+  const html = readFileSync(process.env.PAGE, 'utf8');
+  const valueOf = (id) => html.match(new RegExp(`<input id="${id}"[^>]* value="([^"]*)"`))?.[1];
+  assert.deepEqual({ numbers: valueOf('numbers'), names: valueOf('names') }, reportedData,
+                   'the fields\' values in the HTML, which stand while the C++ loads');
+  await openPage(page, resolve(process.env.PAGE), 1280);
+  const fields = await page.evaluate(() => ({
+    numbers: document.getElementById('numbers').value, names: document.getElementById('names').value,
+  }));
+  assert.deepEqual(fields, reportedData, 'the fields do not hold the data of the program\'s report');
+  assert.deepEqual(listOf((await shown()).picture), reportedData.numbers.split(' '), 'the first step\'s numbers');
+  assert.equal(await page.$eval('#report', (report) => report.textContent), programsReport, 'the report');
+  await chooseNames();
+  assert.deepEqual(listOf((await shown()).picture), reportedData.names.split(' '), 'the first step\'s names');
+});
+
+pageTest('a program whose own data break the page\'s rules has the rule said, and app/main.cpp named, not the browser blamed', async () => {
+  const refusedPath = join(pageFolder, 'refused.html');
+  writePageWith(refusedPath, { numbers: '1 2 3 4 5 6 7 8 9 10 11 12 13', names: program.names });
+  await page.goto(new URL(`file://${refusedPath}`).href);
+  await waitUntil(() => document.getElementById('load-error')?.hidden === false);
+  const said = withoutMarks(await page.$eval('#load-error', (notice) => notice.textContent));
+  await open(1280);
+  assert.match(said, /^The program's own data, in app\/main\.cpp, break the page's rules, .*: The list has 13 numbers; the page sorts at most 12\.$/);
+});
 
 pageTest('the program\'s numbers sort pass by pass as the README\'s table shows', async () => {
   await tabTo('#first');
@@ -907,6 +945,26 @@ pageTest('every step judged wrongly opens in turn, and Escape goes back to the r
   }
   await press('Escape');
   assert.equal((await shown()).step, '25 of 25', 'back to the results');
+});
+
+pageTest('a growth guess that is not a count stays as typed, is said to be wrong, and keeps the figures back until it is mended', async () => {
+  for (const guess of ['4e', '-5']) {
+    await typeInto('#growth-guess-field', guess);
+    const field = await page.$eval('#growth-guess-field', (input) => ({
+      value: input.value,
+      invalid: input.getAttribute('aria-invalid'),
+      focused: input === document.activeElement,
+      error: document.getElementById(input.getAttribute('aria-describedby')).textContent.replace(/[\u2068\u2069]/g, ''),
+      figures: !document.getElementById('growth-figures').hidden,
+    }));
+    assert.deepEqual(field, {
+      value: guess, invalid: 'true', focused: true, figures: false,
+      error: `\u201c${guess}\u201d is not a whole number: use the digits 0 to 9, or leave the field empty.`,
+    }, `the guess ${guess}`);
+  }
+  await typeInto('#growth-guess-field', '12');
+  await waitUntil(() => !document.getElementById('growth-figures').hidden);
+  assert.match(withoutMarks(await page.$eval('#growth-verdict', (said) => said.textContent)), /^You expected 12 comparisons;/);
 });
 
 pageTest('a guess with a letter in it, as E typed in the field makes, stays as typed and is said to be wrong, there and in the results', async () => {

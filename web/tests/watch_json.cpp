@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     std::cout << watch_as_json(argv[1], argv[2]) << '\n';
     return 0;
   } else if (argc == 2 && std::strcmp(argv[1], "--program") == 0) {
-    // program_data.cmake keeps quotes and backslashes out of both texts.
+    // Each text stands in a JSON string as it is (program_data.cmake).
     std::cout << R"({"numbers": ")" << program_numbers << R"(", "names": ")" << program_names
               << "\"}\n";
     return 0;

@@ -10,6 +10,7 @@ import {
 import { scaleOf, tickStep } from '../../page/plot.js';
 import { sceneOf } from '../../page/scene.js';
 import { bubbleSortOf, english, growthFor, program, recordedFor, seen, shuffled, source } from './runs.mjs';
+import * as transitions from '../../page/session.js';
 import { states as session } from './transitions.mjs';
 
 // The work of the tests' bubble sort on a copy of the list.
@@ -208,6 +209,20 @@ test('the README\'s figures for reversed numbers are the page\'s', () => {
 function measureOf({ comparisons, exchanges, passes }) {
   return [comparisons, exchanges, passes];
 }
+
+test('a guess that is not a count, as "4e" or "-5", is kept as typed, said to be wrong, and brings no figures', () => {
+  const start = session.firstState({ recorded: recordedFor(program.numbers, program.names), texts: program, cases: { numbers: 'program', names: 'program' } });
+  for (const guess of ['4e', '-5', '1.5']) {
+    const typed = session.guessGrowth(start, guess);
+    const field = sceneOf(typed, english).fields.guess;
+    assert.deepEqual([field.text, seen(field.error ?? '')],
+                     [guess, `\u201c${guess}\u201d is not a whole number: use the digits 0 to 9, or leave the field empty.`], `${guess} in the field`);
+    const asked = transitions.growthAsked(typed, () => assert.fail(`${guess} measured`));
+    assert.deepEqual([asked.state.growth.measured, asked.effects], [null, [{ effect: 'focus', on: 'guess' }]], `${guess} asked for`);
+  }
+  assert.equal(sceneOf(session.guessGrowth(start, ' 12 '), english).fields.guess.error, null, 'a count, spaces around it');
+  assert.match(seen(sceneOf(measuredWith(1, ' 12 '), english).growth.figures.verdict), /^You expected 12 comparisons;/);
+});
 
 test('once the figures are shown, the guess stands as it was given', () => {
   const shown = session.growthMeasured(session.guessGrowth(session.firstState({

@@ -3,9 +3,11 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { keyOf, keys } from '../../page/input.js';
+import { buttons, keyOf, keys } from '../../page/input.js';
 import { ids } from '../../page/paint.js';
-import { source } from './runs.mjs';
+import { answerButtons, controls } from '../../page/scene.js';
+import * as session from '../../page/session.js';
+import { recordedFor, shipped, source } from './runs.mjs';
 
 // A key as ARIA names it in aria-keyshortcuts.
 const named = (key) => ({ ' ': 'Space' })[key] ?? (key.length === 1 ? key.toUpperCase() : key);
@@ -17,6 +19,19 @@ test('each button says the keys that press it, and each key presses a button tha
   const pressed = [...new Set(Object.values(keys).flatMap((modeKeys) =>
     Object.entries(modeKeys).map(([key, name]) => `${ids[name]}: ${named(key)}`)))].sort();
   assert.deepEqual(pressed, said);
+});
+
+test('the buttons are one set of names: each that a scene shows has its transition and its HTML id, and each answer its button', () => {
+  const shown = Object.values(controls).flat().sort();
+  assert.deepEqual(Object.keys(buttons).sort(), shown, 'the buttons that input.js wires are not those that a scene shows');
+  assert.deepEqual(shown.filter((name) => ids[name] === undefined), [], 'buttons without an HTML id in paint.js');
+  assert.deepEqual(Object.values(answerButtons).filter((name) => !controls.judging.includes(name)), [], 'answers without a judging button');
+  const state = session.chooseMode(session.firstState({
+    recorded: recordedFor(shipped.numbers, shipped.names), texts: shipped, cases: { numbers: 'program', names: 'program' },
+  }), 'judge').state;
+  for (const [choice, name] of Object.entries(answerButtons)) {
+    assert.deepEqual(buttons[name](state), session.answer(state, choice), `${name} answers ${choice}`);
+  }
 });
 
 test('a key is taken as the keys name it, and on a layout of another script by the Latin letter of its key', () => {

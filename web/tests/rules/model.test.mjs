@@ -58,7 +58,7 @@ for (const dataSet of dataSets) {
 // Sentences as the learner reads them, one for each kind of step and of item.
 const sentences = [
   { name: 'the start', data: shipped, which: 'numbers', number: 0,
-    said: 'The numbers before the sort. Step forward to compare the first two neighbours.' },
+    said: 'The numbers before the sort.' },
   { name: 'an exchange', data: shipped, which: 'numbers', number: 3,
     said: 'Pass 1, positions 2 and 3: 9 and 4 are out of order, so they are exchanged.' },
   { name: 'a pair that stays', data: shipped, which: 'numbers', number: 2,

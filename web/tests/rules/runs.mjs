@@ -3,13 +3,17 @@
 // the English words, and a bubble sort written here apart from the C++, as the program's sorts are
 // meant to work, to hold them to.
 import { execFileSync } from 'node:child_process';
-import { closeSync, existsSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { closeSync, existsSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { casesWith } from '../../page/cases.js';
 import en from '../../page/en.js';
+import { programRefusedSaid } from '../../page/scene.js';
+import { dataSets } from '../../page/session.js';
 import { seen, wordsOf } from '../../page/words.js';
+
+export const english = wordsOf(en, 'en');
 
 export const source = join(dirname(fileURLToPath(import.meta.url)), '../../..');
 
@@ -41,8 +45,10 @@ function askTheCpp(...args) {
 }
 
 // The command that runs watch_json, and its first arguments: the program that WATCH_JSON names,
-// under WATCH_JSON_RUNNER where set (as CTest runs it), or else the one that a build in build/
-// made, the dev build's first, a WebAssembly build's under this node.
+// under WATCH_JSON_RUNNER where set (as CTest runs it, having built it first), or else the one
+// that a build in build/ made, the dev build's first, a WebAssembly build's under this node;
+// refused where it is older than a source it is built from, as after an edit of app/main.cpp,
+// since it would answer for the program as it was.
 function watchJson() {
   const named = process.env.WATCH_JSON;
   const runner = process.env.WATCH_JSON_RUNNER;
@@ -51,11 +57,27 @@ function watchJson() {
   const folders = existsSync(builds) ? readdirSync(builds).sort((a, b) => (b === 'dev') - (a === 'dev')) : [];
   for (const folder of folders) {
     const built = join(builds, folder, 'web/tests/watch_json');
-    if (existsSync(built)) return [built, []];
-    if (existsSync(`${built}.js`)) return [process.execPath, [`${built}.js`]];
+    const found = [built, `${built}.js`].find((path) => existsSync(path));
+    if (found === undefined) continue;
+    const newer = watchJsonSources().find((path) => statSync(path).mtimeMs > statSync(found).mtimeMs);
+    if (newer !== undefined) {
+      throw new Error(`${relative(source, found)} is older than ${relative(source, newer)}: rebuild it with ` +
+                      `\`cmake --build build/${folder}\` from the top folder`);
+    }
+    return found === built ? [built, []] : [process.execPath, [found]];
   }
   throw new Error('no watch_json in build/: run `cmake --workflow --preset dev` from the top folder first, ' +
                   'or set WATCH_JSON to a build\'s web/tests/watch_json');
+}
+
+// The sources that watch_json is built from: the program's data and report (app/), the sorts
+// (lists/), the C++ that records the steps (web/watch/), the page's reading of the data and
+// watch_json itself.
+function watchJsonSources() {
+  const inFolder = (folder) => readdirSync(join(source, folder)).filter((name) => /\.(h|cpp)$/.test(name))
+    .map((name) => join(source, folder, name));
+  return [...['app', 'lists', 'web/watch'].flatMap(inFolder),
+          join(source, 'web/program_data.cmake'), join(source, 'web/tests/watch_json.cpp')];
 }
 
 // What the C++ measures of the growth for a seed, parsed: a new copy each time.
@@ -106,6 +128,22 @@ export function shuffled(count, seed) {
 // The data that the page starts from: the program's own, as its build reads them from app/main.cpp.
 export const program = askTheCpp('--program');
 
+// The program's own data must keep the page's rules, as the page does (main.js): else every test
+// says which rule they break, as the page would, rather than failing where a run is read.
+{
+  const refused = programRefusedSaid(recordedFor(program.numbers, program.names), english);
+  if (refused !== null) throw new Error(seen(refused));
+}
+
+// The program's report as tests/expected_report.txt holds it, which a learner who changes the
+// program's data writes anew (README, "Try it yourself"); and the data it starts from, the lines
+// under its first and third headings, items apart by a space.
+export const expectedReport = readFileSync(join(source, 'tests/expected_report.txt'), 'utf8');
+export const reportedData = (() => {
+  const lines = expectedReport.split('\n');
+  return { numbers: lines[1].trim(), names: lines[5].trim() };
+})();
+
 // The data that the tests' expectations are written for, where they name a step, a count or a
 // pitch: the program's as it ships them, which the README's tables show. A learner who changes the
 // program's data changes `program`, and the cases' first, never these.
@@ -115,12 +153,10 @@ export const cases = casesWith(program);
 
 // Every case with the data set it teaches on, the program's own data counting as two.
 export const dataSetsOfCases = cases.flatMap((one) =>
-  ['numbers', 'names'].filter((which) => one[which] !== undefined).map((which) => ({
+  dataSets.filter((which) => one[which] !== undefined).map((which) => ({
     name: `${one.id} ${which}`, cases: { numbers: 'program', names: 'program', [which]: one.id }, which,
     texts: { ...program, ...one },
   })));
-
-export const english = wordsOf(en, 'en');
 
 // The text of a message in English, as a reader sees it: without the marks that isolate data.
 export function inEnglish(message, values) {

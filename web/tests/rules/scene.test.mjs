@@ -55,11 +55,15 @@ for (const dataSet of dataSetsOfCases) {
 }
 
 // Every effect that the page is asked to perform, from the start of judging with the sound on, up
-// to the question about step `number`: what it plays, moves and writes on the way there.
+// to the question about step `number`: what it plays, moves and writes on the way there. A sound
+// is taken without its tones: their pitches are the places of the step's values among the data's
+// values sorted, which the run's last state holds, and which the data decide before any step; an
+// altered run's last state holds other values, so its pitches differ without telling anything of
+// the step asked.
 function effectsUpTo(state, number, wrongAt) {
   const effects = [];
   const take = ({ state: next, effects: given }) => {
-    effects.push(...given);
+    effects.push(...given.map(({ tones, ...effect }) => effect));
     return next;
   };
   let now = take(transitions.toggleSound(state));
@@ -219,6 +223,9 @@ test('the run\'s list holds the steps shown, and "you said" on each step judged 
   assert.match(seen(done.run.items[5]),
                /^Pass 1 ends with 3 exchanges, so the sort makes another pass\. You said: stop\.$/);
   assert.deepEqual(said(scene(startedWith(recorded, program)).run.items), [], 'watching');
+  assert.equal(seen(asked.run.items[0]), 'The numbers before the sort.', 'judging, the start asks no step forward');
+  assert.equal(seen(scene(startedWith(recorded, program)).run.items[0]),
+               'The numbers before the sort. Step forward to compare the first two neighbours.', 'watching, it does');
 });
 
 test('the verdict says right or not, why, and the tally so far; the results add it up', () => {

@@ -4,7 +4,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { stepAfter, truthOf } from '../../page/model.js';
 import * as transitions from '../../page/session.js';
-import { recordedFor, shipped as program } from './runs.mjs';
+import { sceneOf } from '../../page/scene.js';
+import { tonesOf } from '../../page/sound.js';
+import { english, growthFor, recordedFor, shipped as program } from './runs.mjs';
 import { record, states as session } from './transitions.mjs';
 
 const other = { exchange: 'leave', leave: 'exchange', another: 'stop', stop: 'another' };
@@ -115,7 +117,8 @@ test('the offer to undo lasts until the learner does anything else', () => {
                               ['the other data set', (state) => session.chooseWhich(state, 'names')],
                               ['watching', (state) => session.chooseMode(state, 'watch')],
                               ['an expectation typed', (state) => session.expect(state, 'passes', '3')],
-                              ['the sound', session.toggleSound]]) {
+                              ['the sound', session.toggleSound],
+                              ['another language', (state) => session.chooseLanguage(state, 'ar')]]) {
     assert.equal(move(again).undo, null, `after ${name}`);
   }
   assert.equal(session.undo(again).undo, null, 'undone');
@@ -127,6 +130,7 @@ test('the offer to undo lasts until the learner does anything else', () => {
   const undone = session.undo(typing);
   assert.deepEqual([undone.typed.names, undone.growth.seedText, session.judgingShown(undone).answers.length], ['ann bo', '7', 4],
                    'undone, the answers are back and the text typed stays');
+  assert.equal(session.undo(session.typeSeed(again, '7')).growth.seedText, '7', 'a seed typed alone stays too');
   const data = session.dataSubmitted(session.typeData(judged(judging(), 2), 'numbers', '2 1'), record);
   assert.equal(session.undo(session.typeData(data, 'numbers', '9')).typed.numbers, program.numbers,
                'new data undone: the data brought back take their field');
@@ -237,6 +241,9 @@ test('the learner\'s expectations stay with the data set, also when judging star
 // What each transition asks of the page beyond its state, as data: the effects that loop.js
 // performs. Nothing is inferred from two states, so each row holds the whole list.
 const withSound = (state) => session.toggleSound(state);
+// The sound of step `number` of the numbers, at the volume.
+const sounding = (number, volume = 0.5) =>
+  ({ effect: 'sound', number, tones: tonesOf(startedWith().runs.numbers, number), volume });
 const playing = session.play(startedWith());
 const judgedAll = judged(judging(withSound(startedWith())), 25, [4]);
 // The program's numbers, 7 3 9 4 2, each item by its origin, its index among them: step 1 exchanges
@@ -245,14 +252,16 @@ const moved = (move, items, direction, duration = transitions.motionByHand) =>
   ({ effect: 'motion', move, items, direction, duration });
 const effectRows = [
   ['a step forward, with the sound on', withSound(startedWith()), transitions.forward,
-   [{ effect: 'sound', number: 1 }, moved('exchange', [0, 1], 'forward')]],
+   [sounding(1), moved('exchange', [0, 1], 'forward')]],
   ['to the end', withSound(startedWith()), transitions.last,
-   [{ effect: 'sound', number: 25 }, moved('sorted', [4, 1, 3, 0, 2], 'forward')]],
+   [sounding(25), moved('sorted', [4, 1, 3, 0, 2], 'forward')]],
+  ['a step forward, the sound turned down', withSound(session.setVolume(startedWith(), 0.3)), transitions.forward,
+   [sounding(1, 0.3), moved('exchange', [0, 1], 'forward')]],
   ['back to the start: state 0 has no step to sound, and step 1\'s exchange plays backwards', session.forward(withSound(startedWith())),
    transitions.first, [moved('exchange', [0, 1], 'backward')]],
   ['a step forward, the sound off', startedWith(), transitions.forward, [moved('exchange', [0, 1], 'forward')]],
   ['a step of play, at 2 steps a second', withSound(playing), transitions.tick,
-   [{ effect: 'sound', number: 1 }, moved('exchange', [0, 1], 'forward', 375)]],
+   [sounding(1), moved('exchange', [0, 1], 'forward', 375)]],
   ['the last step of play', session.showState(playing, 24), transitions.tick,
    [moved('sorted', [4, 1, 3, 0, 2], 'forward', 375), { effect: 'timer', interval: null }]],
   ['play', startedWith(), transitions.play, [{ effect: 'timer', interval: 500 }]],
@@ -261,17 +270,27 @@ const effectRows = [
   ['the sound on', startedWith(), transitions.toggleSound, [{ effect: 'soundOn' }]],
   ['the sound off again', withSound(startedWith()), transitions.toggleSound, []],
   ['an answer, however wrong, sounds and moves the step as the run made it', judging(withSound(startedWith())),
-   (state) => transitions.answer(state, 'leave'), [{ effect: 'sound', number: 1 }, moved('exchange', [0, 1], 'forward')]],
+   (state) => transitions.answer(state, 'leave'), [sounding(1), moved('exchange', [0, 1], 'forward')]],
   ['the next step asked', session.answer(judging(withSound(startedWith())), 'exchange'), transitions.next, []],
   ['start again', session.answer(judging(withSound(startedWith())), 'exchange'), transitions.startAgain, []],
   ['a judged step opened: a jump, which moves nothing, and brings the stage into sight from the results', judgedAll,
-   (state) => transitions.openJudged(state, 4), [{ effect: 'sound', number: 4 }, { effect: 'reveal', on: 'stage' }]],
+   (state) => transitions.openJudged(state, 4), [sounding(4), { effect: 'reveal', on: 'stage' }]],
   ['back to the results', session.openJudged(judgedAll, 4), transitions.backToResults, []],
   ['another language asked', startedWith(), (state) => transitions.chooseLanguage(state, 'ar'), [{ effect: 'catalogue', language: 'ar' }]],
   ['its words loaded', startedWith(), (state) => transitions.languageLoaded(state, 'ar'), []],
   ['a link asked for', startedWith(), transitions.copyLink, [{ effect: 'copy', link: '#numbers=7+3+9+4+2&names=joe+mary+frank+martha+bill&which=numbers&mode=watch&case=program&seed=1' }]],
   ['a link selected for the learner to copy', startedWith(), (state) => transitions.linkOffered(state, 'selected', 'file:///a#b'),
    [{ effect: 'focus', on: 'link', select: { from: 0, to: 11 } }]],
+  ['a data field typed into', startedWith(), (state) => transitions.typeData(state, 'numbers', '6 1'), []],
+  ['a seed typed', startedWith(), (state) => transitions.typeSeed(state, '7'), []],
+  ['an expectation typed', judging(), (state) => transitions.expect(state, 'passes', '4'), []],
+  ['a growth guessed', startedWith(), (state) => transitions.guessGrowth(state, '50'), []],
+  ['the volume', withSound(startedWith()), (state) => transitions.setVolume(state, 0.2), []],
+  ['the figures asked for', startedWith(), (state) => transitions.growthAsked(state, growthFor),
+   [{ effect: 'address', fragment: '#numbers=7+3+9+4+2&names=joe+mary+frank+martha+bill&which=numbers&mode=watch&case=program&seed=1' }]],
+  ['a case chosen', startedWith(), (state) => transitions.caseChosen(state, 'capitals', record),
+   [{ effect: 'timer', interval: null },
+    { effect: 'address', fragment: '#numbers=7+3+9+4+2&names=bob+Bob+BOB+bOb+boB&which=names&mode=watch&case=capitals&seed=1' }]],
   ['a seed refused', startedWith(), (state) => transitions.seedSubmitted(transitions.typeSeed(state, '-1').state, () => assert.fail('measured')),
    [{ effect: 'focus', on: 'seed' }]],
 ];
@@ -321,8 +340,12 @@ test('effects: data set and mode chosen stop play and write the address; bad dat
   assert.deepEqual(transitions.chooseMode(playing, 'judge').effects,
                    [{ effect: 'timer', interval: null }, { effect: 'address', fragment: fragment('numbers', 'judge') }]);
   const bad = { ...program, names: 'j\u00f6 Maximilian1' };
-  assert.deepEqual(transitions.dataSorted(playing, { texts: bad, record, cases: { numbers: 'program', names: 'own' } }).effects,
+  const refused = transitions.dataSorted(playing, { texts: bad, record, cases: { numbers: 'program', names: 'own' } });
+  assert.deepEqual(refused.effects,
                    [{ effect: 'focus', on: 'names', select: { from: 3, to: 14 } }], 'the refused name selected, counted as the browser counts');
+  assert.deepEqual(transitions.chooseWhich(refused.state, 'names').effects, [{ effect: 'timer', interval: null }],
+                   'while a field is refused, the address keeps the choices before');
+  assert.deepEqual(transitions.chooseMode(refused.state, 'judge').effects, [{ effect: 'timer', interval: null }]);
 });
 
 test('"Sort these" says whether it put new data on show, until the learner types again', () => {
@@ -374,11 +397,24 @@ test('a data set chosen shows its run from the start, and playing stops: a short
 
 test('the settings: the language once its words are loaded, the volume from 0 to 1, the speed', () => {
   const state = startedWith();
-  assert.equal(session.chooseLanguage(state, 'ar'), state, 'asked, the language waits for its words');
-  assert.equal(session.languageLoaded(state, 'ar').language, 'ar');
+  const asked = session.chooseLanguage(state, 'ar');
+  assert.deepEqual([asked.language, asked.languageAsked], ['en', 'ar'], 'asked, the language waits for its words');
+  assert.equal(session.languageLoaded(asked, 'ar').language, 'ar');
   assert.deepEqual([0.3, -1, 2].map((volume) => session.setVolume(state, volume).sound.volume), [0.3, 0, 1]);
   assert.equal(session.setSpeed(state, 5).speed, 5);
   assert.deepEqual(state.growth, { seed: 1, seedText: '1', seedRefused: false, guess: '', measured: null }, 'the first seed, taken');
+});
+
+test('the language asked for is the learner\'s last choice: words that load after another is asked for are not spoken, and the list stays on the last', () => {
+  const arabic = session.languageLoaded(session.chooseLanguage(startedWith(), 'ar'), 'ar');
+  const spanish = transitions.chooseLanguage(arabic, 'es');
+  assert.deepEqual(spanish.effects, [{ effect: 'catalogue', language: 'es' }]);
+  const back = transitions.chooseLanguage(spanish.state, 'ar');
+  assert.deepEqual(back.effects, [], 'the words on show need no loading');
+  const late = session.languageLoaded(back.state, 'es');
+  assert.deepEqual([late.language, late.languageAsked], ['ar', 'ar'], 'Spanish, loaded late, does not win over Arabic, asked last');
+  assert.equal(sceneOf(spanish.state, english).languages.chosen, 'es', 'the list shows the language asked for while its words load');
+  assert.equal(session.languageLoaded(spanish.state, 'es').language, 'es', 'the words asked for, loaded, are spoken');
 });
 
 test('a case chosen takes its data and shows its data set; the learner\'s own data stay one choice away', () => {
@@ -394,14 +430,35 @@ test('a case chosen takes its data and shows its data set; the learner\'s own da
   assert.equal(session.caseChosen(typed, 'nonsense', record), typed, 'a case the page does not offer');
 });
 
+test('text typed and never sorted, which a case chosen replaces, is kept as the learner\'s own, one choice away', () => {
+  const typed = session.typeData(startedWith(), 'numbers', '6 1 8');
+  const reversed = session.caseChosen(typed, 'reversed', record);
+  assert.deepEqual([reversed.typed.numbers, reversed.own.numbers], ['5 4 3 2 1', '6 1 8']);
+  assert.ok(sceneOf(reversed, english).caseList.options.some((option) => option.id === 'own'), '"Your own data" offered');
+  const own = session.caseChosen(reversed, 'own', record);
+  assert.deepEqual([own.texts.numbers, own.cases.numbers, own.typed.numbers], ['6 1 8', 'own', '6 1 8'], 'and brings them back');
+  const sortedBefore = session.dataSubmitted(session.typeData(startedWith(), 'numbers', '3 2 1'), record);
+  const typedAgain = session.caseChosen(session.caseChosen(session.typeData(sortedBefore, 'numbers', '6 1 8'), 'reversed', record), 'own', record);
+  assert.equal(typedAgain.texts.numbers, '6 1 8', 'the text typed last, over data of their own sorted before');
+  const untouched = session.caseChosen(startedWith(), 'reversed', record);
+  assert.deepEqual(untouched.own, { numbers: null, names: null }, 'the program\'s data, not typed, are no one\'s own');
+  assert.ok(!sceneOf(untouched, english).caseList.options.some((option) => option.id === 'own'), 'nor offered as such');
+});
+
 test('what is typed stays in the state, refused or not, also when a case is chosen meanwhile', () => {
   const refused = session.dataSubmitted(session.typeData(startedWith(), 'names', 'joe Maximilian1'), record);
   assert.equal(refused.typed.names, 'joe Maximilian1', 'the refused text kept');
   assert.equal(refused.texts.names, program.names, 'the data on show');
-  const chosen = session.caseChosen(refused, 'reversed', record);
-  assert.deepEqual([chosen.typed.numbers, chosen.typed.names, chosen.errors.names?.error, chosen.texts.numbers],
-                   ['5 4 3 2 1', 'joe Maximilian1', 'tooLong', program.numbers],
-                   'the case\'s numbers typed in, the names still refused and said so, the run on show kept');
+  const chosen = transitions.caseChosen(refused, 'reversed', record);
+  const { state: now } = chosen;
+  assert.deepEqual([now.typed.numbers, now.texts.numbers, now.cases.numbers, now.which, now.runs.numbers.states[0].list],
+                   ['5 4 3 2 1', '5 4 3 2 1', 'reversed', 'numbers', [5, 4, 3, 2, 1]],
+                   'a case chosen while the names are refused takes its numbers, its run and the list');
+  assert.deepEqual([now.typed.names, now.errors.names?.error, now.texts.names, now.own.names],
+                   ['joe Maximilian1', 'tooLong', program.names, null], 'the names still refused and said so, the run on show kept');
+  assert.equal(sceneOf(now, english).caseList.chosen, 'reversed', 'the list stays on the case chosen');
+  assert.match(sceneOf(session.chooseWhich(now, 'names'), english).fields.names.error, /is 11 bytes long/);
+  assert.deepEqual(chosen.effects, [{ effect: 'timer', interval: null }], 'no address while a field is refused');
   const marked = session.typeData(startedWith(), 'names', '\u2068joe\u2069 al');
   assert.equal(marked.typed.names, 'joe al', 'the marks that set data apart, dropped from a text pasted in');
   assert.deepEqual(session.expect(judging(), 'comparisons', '4e').judging.numbers.expected, { comparisons: '4e' }, 'a guess kept as typed');
