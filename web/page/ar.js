@@ -115,7 +115,7 @@ export default {
   'case.own': 'بياناتك أنت',
   'case.own.note': 'البيانات التي كتبتها.',
 
-  'watch.heading': 'شاهد الترتيب أو احكم عليه',
+  'stage.heading': 'شاهد الترتيب أو احكم عليه',
   'which.legend': 'رتّب',
   'which.numbers': 'الأعداد',
   'which.names': 'الأسماء',
@@ -129,7 +129,7 @@ export default {
   'expect.passes': 'التمريرات',
   'expect.error': '{item} ليس عددًا صحيحًا: استخدم الأرقام من 0 إلى 9، أو اترك الحقل فارغًا.',
 
-  'answers.label': 'إجابتك',
+  'judgingControls.label': 'إجابتك',
   'answer.exchange': 'تبديلهما',
   'answer.leave': 'تركهما',
   'answer.another': 'إجراء تمريرة أخرى',
@@ -149,7 +149,7 @@ export default {
   'sound.toggle': 'الصوت',
   'sound.volume': 'مستوى الصوت',
 
-  'steps.label': 'الخطوات',
+  'watchingControls.label': 'الخطوات',
   'step.first': 'البداية',
   'step.previousPass': 'التمريرة السابقة',
   'step.back': 'رجوع',
@@ -182,7 +182,7 @@ export default {
   'table.slot': 'الخانة',
   'code.heading': 'الحلقة، من {file}',
 
-  'summary.heading': 'كيف حكمت',
+  'results.heading': 'كيف حكمت',
   'run.heading': 'التشغيل كاملًا',
   'report.heading': 'التقرير',
   'report.intro': 'ما يطبعه {program} لبيانات هذه الصفحة، كما تكتبه دوال الطباعة الخاصة به:',
@@ -256,19 +256,19 @@ export default {
     other: 'بيانات جديدة: أُلغيت {count} إجابة.',
   },
 
-  'summary.tally': 'الخطوات التي حكمت عليها صوابًا: {all}، منها في المقارنات {comparisons}، وفي ' +
+  'results.tally': 'الخطوات التي حكمت عليها صوابًا: {all}، منها في المقارنات {comparisons}، وفي ' +
     'نهايات التمريرات {passEnds}.',
-  'summary.expected.comparisons': 'المقارنات: توقعت {guess}، وكان عددها في التشغيل {made}.',
-  'summary.expected.exchanges': 'التبديلات: توقعت {guess}، وكان عددها في التشغيل {made}.',
-  'summary.expected.passes': 'التمريرات: توقعت {guess}، وكان عددها في التشغيل {made}.',
-  'summary.unread.comparisons': 'المقارنات: كتبت {item}، وهو ليس عددًا صحيحًا؛ وكان عددها في التشغيل {made}.',
-  'summary.unread.exchanges': 'التبديلات: كتبت {item}، وهو ليس عددًا صحيحًا؛ وكان عددها في التشغيل {made}.',
-  'summary.unread.passes': 'التمريرات: كتبت {item}، وهو ليس عددًا صحيحًا؛ وكان عددها في التشغيل {made}.',
-  'summary.allRight': 'أصبت في الحكم على كل الخطوات.',
-  'summary.someWrong': 'الخطوات التي أخطأت الحكم عليها؛ افتح أيًّا منها لمشاهدتها:',
-  'summary.step.comparison': 'الخطوة {number}: التمريرة {pass}، الموضعان {left} و{right}',
-  'summary.step.passEnd': 'الخطوة {number}: نهاية التمريرة {pass}',
-  'summary.lesson': 'ما تُظهره هذه البيانات: {lesson}',
+  'results.expected.comparisons': 'المقارنات: توقعت {guess}، وكان عددها في التشغيل {made}.',
+  'results.expected.exchanges': 'التبديلات: توقعت {guess}، وكان عددها في التشغيل {made}.',
+  'results.expected.passes': 'التمريرات: توقعت {guess}، وكان عددها في التشغيل {made}.',
+  'results.unread.comparisons': 'المقارنات: كتبت {item}، وهو ليس عددًا صحيحًا؛ وكان عددها في التشغيل {made}.',
+  'results.unread.exchanges': 'التبديلات: كتبت {item}، وهو ليس عددًا صحيحًا؛ وكان عددها في التشغيل {made}.',
+  'results.unread.passes': 'التمريرات: كتبت {item}، وهو ليس عددًا صحيحًا؛ وكان عددها في التشغيل {made}.',
+  'results.allRight': 'أصبت في الحكم على كل الخطوات.',
+  'results.someWrong': 'الخطوات التي أخطأت الحكم عليها؛ افتح أيًّا منها لمشاهدتها:',
+  'results.step.comparison': 'الخطوة {number}: التمريرة {pass}، الموضعان {left} و{right}',
+  'results.step.passEnd': 'الخطوة {number}: نهاية التمريرة {pass}',
+  'results.lesson': 'ما تُظهره هذه البيانات: {lesson}',
   'run.youSaid': '{sentence} إجابتك: «{given}».',
 
   'picture.numbers': 'الأعداد: {items}.',

@@ -96,7 +96,7 @@ export default {
   'case.own': 'Your own data',
   'case.own.note': 'The data you typed.',
 
-  'watch.heading': 'Watch the sort, or judge it',
+  'stage.heading': 'Watch the sort, or judge it',
   'which.legend': 'Sort',
   'which.numbers': 'the numbers',
   'which.names': 'the names',
@@ -110,7 +110,7 @@ export default {
   'expect.passes': 'Passes',
   'expect.error': '{item} is not a whole number: use the digits 0 to 9, or leave the field empty.',
 
-  'answers.label': 'Your answer',
+  'judgingControls.label': 'Your answer',
   'answer.exchange': 'Exchange them',
   'answer.leave': 'Leave them',
   'answer.another': 'Make another pass',
@@ -130,7 +130,7 @@ export default {
   'sound.toggle': 'Sound',
   'sound.volume': 'Volume',
 
-  'steps.label': 'Steps',
+  'watchingControls.label': 'Steps',
   'step.first': 'Start',
   'step.previousPass': 'Previous pass',
   'step.back': 'Back',
@@ -156,7 +156,7 @@ export default {
   'table.slot': 'slot',
   'code.heading': 'The loop, from {file}',
 
-  'summary.heading': 'How you judged',
+  'results.heading': 'How you judged',
   'run.heading': 'The whole run',
   'report.heading': 'The report',
   'report.intro': 'What {program} prints for the data on this page, written by its own print ' +
@@ -211,19 +211,19 @@ export default {
     other: 'New data: {count} answers dropped.',
   },
 
-  'summary.tally': 'You judged {all} steps rightly: {comparisons} comparisons and {passEnds} pass ' +
+  'results.tally': 'You judged {all} steps rightly: {comparisons} comparisons and {passEnds} pass ' +
     'ends.',
-  'summary.expected.comparisons': 'Comparisons: you expected {guess}, the run made {made}.',
-  'summary.expected.exchanges': 'Exchanges: you expected {guess}, the run made {made}.',
-  'summary.expected.passes': 'Passes: you expected {guess}, the run made {made}.',
-  'summary.unread.comparisons': 'Comparisons: you wrote {item}, which is not a whole number; the run made {made}.',
-  'summary.unread.exchanges': 'Exchanges: you wrote {item}, which is not a whole number; the run made {made}.',
-  'summary.unread.passes': 'Passes: you wrote {item}, which is not a whole number; the run made {made}.',
-  'summary.allRight': 'You judged every step rightly.',
-  'summary.someWrong': 'Judged wrongly; open a step to watch it:',
-  'summary.step.comparison': 'Step {number}: pass {pass}, positions {left} and {right}',
-  'summary.step.passEnd': 'Step {number}: the end of pass {pass}',
-  'summary.lesson': 'What this data shows: {lesson}',
+  'results.expected.comparisons': 'Comparisons: you expected {guess}, the run made {made}.',
+  'results.expected.exchanges': 'Exchanges: you expected {guess}, the run made {made}.',
+  'results.expected.passes': 'Passes: you expected {guess}, the run made {made}.',
+  'results.unread.comparisons': 'Comparisons: you wrote {item}, which is not a whole number; the run made {made}.',
+  'results.unread.exchanges': 'Exchanges: you wrote {item}, which is not a whole number; the run made {made}.',
+  'results.unread.passes': 'Passes: you wrote {item}, which is not a whole number; the run made {made}.',
+  'results.allRight': 'You judged every step rightly.',
+  'results.someWrong': 'Judged wrongly; open a step to watch it:',
+  'results.step.comparison': 'Step {number}: pass {pass}, positions {left} and {right}',
+  'results.step.passEnd': 'Step {number}: the end of pass {pass}',
+  'results.lesson': 'What this data shows: {lesson}',
   'run.youSaid': '{sentence} You said: {given}.',
 
   'picture.numbers': 'The numbers: {items}.',

@@ -104,7 +104,7 @@ export default {
   'case.own': 'Tus propios datos',
   'case.own.note': 'Los datos que escribiste.',
 
-  'watch.heading': 'Observa el ordenamiento o júzgalo',
+  'stage.heading': 'Observa el ordenamiento o júzgalo',
   'which.legend': 'Ordenar',
   'which.numbers': 'los números',
   'which.names': 'los nombres',
@@ -118,7 +118,7 @@ export default {
   'expect.passes': 'Pasadas',
   'expect.error': '{item} no es un número entero: usa las cifras del 0 al 9, o deja el campo vacío.',
 
-  'answers.label': 'Tu respuesta',
+  'judgingControls.label': 'Tu respuesta',
   'answer.exchange': 'Intercambiarlos',
   'answer.leave': 'Dejarlos como están',
   'answer.another': 'Hacer otra pasada',
@@ -138,7 +138,7 @@ export default {
   'sound.toggle': 'Sonido',
   'sound.volume': 'Volumen',
 
-  'steps.label': 'Pasos',
+  'watchingControls.label': 'Pasos',
   'step.first': 'Inicio',
   'step.previousPass': 'Pasada anterior',
   'step.back': 'Atrás',
@@ -168,7 +168,7 @@ export default {
   'table.slot': 'casilla',
   'code.heading': 'El bucle, tomado de {file}',
 
-  'summary.heading': 'Cómo juzgaste',
+  'results.heading': 'Cómo juzgaste',
   'run.heading': 'La ejecución completa',
   'report.heading': 'El informe',
   'report.intro': 'Lo que {program} imprime para los datos de esta página, escrito por sus ' +
@@ -238,19 +238,19 @@ export default {
     other: 'Datos nuevos: se descartan {count} respuestas.',
   },
 
-  'summary.tally': 'Juzgaste bien {all} pasos: {comparisons} comparaciones y {passEnds} finales ' +
+  'results.tally': 'Juzgaste bien {all} pasos: {comparisons} comparaciones y {passEnds} finales ' +
     'de pasada.',
-  'summary.expected.comparisons': 'Comparaciones: esperabas {guess}; la ejecución hizo {made}.',
-  'summary.expected.exchanges': 'Intercambios: esperabas {guess}; la ejecución hizo {made}.',
-  'summary.expected.passes': 'Pasadas: esperabas {guess}; la ejecución hizo {made}.',
-  'summary.unread.comparisons': 'Comparaciones: escribiste {item}, que no es un número entero; la ejecución hizo {made}.',
-  'summary.unread.exchanges': 'Intercambios: escribiste {item}, que no es un número entero; la ejecución hizo {made}.',
-  'summary.unread.passes': 'Pasadas: escribiste {item}, que no es un número entero; la ejecución hizo {made}.',
-  'summary.allRight': 'Juzgaste bien todos los pasos.',
-  'summary.someWrong': 'Pasos que juzgaste mal (abre uno para verlo):',
-  'summary.step.comparison': 'Paso {number}: pasada {pass}, posiciones {left} y {right}',
-  'summary.step.passEnd': 'Paso {number}: final de la pasada {pass}',
-  'summary.lesson': 'Lo que muestran estos datos: {lesson}',
+  'results.expected.comparisons': 'Comparaciones: esperabas {guess}; la ejecución hizo {made}.',
+  'results.expected.exchanges': 'Intercambios: esperabas {guess}; la ejecución hizo {made}.',
+  'results.expected.passes': 'Pasadas: esperabas {guess}; la ejecución hizo {made}.',
+  'results.unread.comparisons': 'Comparaciones: escribiste {item}, que no es un número entero; la ejecución hizo {made}.',
+  'results.unread.exchanges': 'Intercambios: escribiste {item}, que no es un número entero; la ejecución hizo {made}.',
+  'results.unread.passes': 'Pasadas: escribiste {item}, que no es un número entero; la ejecución hizo {made}.',
+  'results.allRight': 'Juzgaste bien todos los pasos.',
+  'results.someWrong': 'Pasos que juzgaste mal (abre uno para verlo):',
+  'results.step.comparison': 'Paso {number}: pasada {pass}, posiciones {left} y {right}',
+  'results.step.passEnd': 'Paso {number}: final de la pasada {pass}',
+  'results.lesson': 'Lo que muestran estos datos: {lesson}',
   'run.youSaid': '{sentence} Tu respuesta: “{given}”.',
 
   'picture.numbers': 'Los números: {items}.',

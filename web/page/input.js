@@ -135,7 +135,7 @@ function wire(document, dispatch, current, { record, measure }) {
   for (const [name, transition] of Object.entries(buttons)) {
     named(name).addEventListener('click', () => dispatch(transition));
   }
-  byId('summary-wrong').addEventListener('click', (event) => {
+  byId('results-wrong').addEventListener('click', (event) => {
     const button = event.target.closest('button[data-step]');
     if (button) dispatch(session.openJudged, Number(button.dataset.step));
   });

@@ -24,8 +24,8 @@ export const ids = {
   'expect.comparisons.error': 'expect-comparisons-error', 'expect.exchanges.error': 'expect-exchanges-error',
   'expect.passes.error': 'expect-passes-error',
   caseList: 'case', languageList: 'language',
-  judgingControls: 'answers', watchingControls: 'steps',
-  resultsHeading: 'summary-heading',
+  judgingControls: 'judging-controls', watchingControls: 'watching-controls',
+  resultsHeading: 'results-heading',
 };
 
 // The parts of the page that an effect brings into sight, each from its first element to its last:
@@ -293,7 +293,7 @@ function paintStep(page, scene, painted) {
     picture.replaceChildren(pictureDrawn(document, scene.picture));
   }
   picture.setAttribute('aria-label', scene.picture.description);
-  const section = byId('watch');
+  const section = byId('stage');
   section.classList.toggle('names', scene.which === 'names');
   section.classList.toggle('judging', scene.mode === 'judge');
   const atWork = scene.loopLine === null ? -1 : page.lineOf[scene.loopLine];
@@ -311,12 +311,12 @@ function litInSight(line) {
 
 function paintResults(page, scene) {
   const { byId, document } = page;
-  byId('summary').hidden = scene.results === null;
+  byId('results').hidden = scene.results === null;
   const results = scene.results ?? { tally: '', expected: [], intro: '', wrong: [], lesson: '' };
-  byId('summary-tally').textContent = results.tally;
-  byId('summary-expected').replaceChildren(...results.expected.map((text) => elementOf(document, 'li', '', text)));
-  byId('summary-intro').textContent = results.intro;
-  byId('summary-wrong').replaceChildren(...results.wrong.map((step) => {
+  byId('results-tally').textContent = results.tally;
+  byId('results-expected').replaceChildren(...results.expected.map((text) => elementOf(document, 'li', '', text)));
+  byId('results-intro').textContent = results.intro;
+  byId('results-wrong').replaceChildren(...results.wrong.map((step) => {
     const button = elementOf(document, 'button', '', step.label);
     button.type = 'button';
     button.dataset.step = String(step.number);
@@ -325,7 +325,7 @@ function paintResults(page, scene) {
     item.append(button);
     return item;
   }));
-  byId('summary-lesson').textContent = results.lesson;
+  byId('results-lesson').textContent = results.lesson;
 }
 
 function paintRun(page, scene) {
@@ -406,7 +406,7 @@ function paintWorksheet(page, { worksheet }) {
 function keepFocus(page, scene, painted, focused) {
   const { document } = page;
   if (!focused || focused === document.body) return;
-  const stepButton = (number) => document.querySelector(`#summary-wrong [data-step="${number}"]`);
+  const stepButton = (number) => document.querySelector(`#results-wrong [data-step="${number}"]`);
   const wasAnswering = page.named('judgingControls').contains(focused);
   const closed = painted?.results?.wrong.find((step) => step.opened);
   if (wasAnswering && painted?.results === null && scene.results !== null) {

@@ -104,7 +104,7 @@ export default {
   'case.own': 'Seus próprios dados',
   'case.own.note': 'Os dados que você digitou.',
 
-  'watch.heading': 'Acompanhe a ordenação ou julgue-a',
+  'stage.heading': 'Acompanhe a ordenação ou julgue-a',
   'which.legend': 'Ordenar',
   'which.numbers': 'os números',
   'which.names': 'os nomes',
@@ -118,7 +118,7 @@ export default {
   'expect.passes': 'Passadas',
   'expect.error': '{item} não é um número inteiro: use os algarismos de 0 a 9, ou deixe o campo vazio.',
 
-  'answers.label': 'Sua resposta',
+  'judgingControls.label': 'Sua resposta',
   'answer.exchange': 'Trocar os dois',
   'answer.leave': 'Deixar como estão',
   'answer.another': 'Fazer outra passada',
@@ -138,7 +138,7 @@ export default {
   'sound.toggle': 'Som',
   'sound.volume': 'Volume',
 
-  'steps.label': 'Passos',
+  'watchingControls.label': 'Passos',
   'step.first': 'Início',
   'step.previousPass': 'Passada anterior',
   'step.back': 'Voltar',
@@ -168,7 +168,7 @@ export default {
   'table.slot': 'compartimento',
   'code.heading': 'O laço, extraído de {file}',
 
-  'summary.heading': 'Como você julgou',
+  'results.heading': 'Como você julgou',
   'run.heading': 'A execução completa',
   'report.heading': 'O relatório',
   'report.intro': 'O que o {program} imprime para os dados desta página, escrito pelas suas ' +
@@ -235,19 +235,19 @@ export default {
     other: 'Dados novos: {count} respostas foram descartadas.',
   },
 
-  'summary.tally': 'Você julgou certo {all} passos: {comparisons} comparações e {passEnds} fins ' +
+  'results.tally': 'Você julgou certo {all} passos: {comparisons} comparações e {passEnds} fins ' +
     'de passada.',
-  'summary.expected.comparisons': 'Comparações: você esperava {guess}; a execução fez {made}.',
-  'summary.expected.exchanges': 'Trocas: você esperava {guess}; a execução fez {made}.',
-  'summary.expected.passes': 'Passadas: você esperava {guess}; a execução fez {made}.',
-  'summary.unread.comparisons': 'Comparações: você escreveu {item}, que não é um número inteiro; a execução fez {made}.',
-  'summary.unread.exchanges': 'Trocas: você escreveu {item}, que não é um número inteiro; a execução fez {made}.',
-  'summary.unread.passes': 'Passadas: você escreveu {item}, que não é um número inteiro; a execução fez {made}.',
-  'summary.allRight': 'Você julgou certo todos os passos.',
-  'summary.someWrong': 'Passos que você julgou errado (abra um para revê-lo):',
-  'summary.step.comparison': 'Passo {number}: passada {pass}, posições {left} e {right}',
-  'summary.step.passEnd': 'Passo {number}: fim da passada {pass}',
-  'summary.lesson': 'O que estes dados mostram: {lesson}',
+  'results.expected.comparisons': 'Comparações: você esperava {guess}; a execução fez {made}.',
+  'results.expected.exchanges': 'Trocas: você esperava {guess}; a execução fez {made}.',
+  'results.expected.passes': 'Passadas: você esperava {guess}; a execução fez {made}.',
+  'results.unread.comparisons': 'Comparações: você escreveu {item}, que não é um número inteiro; a execução fez {made}.',
+  'results.unread.exchanges': 'Trocas: você escreveu {item}, que não é um número inteiro; a execução fez {made}.',
+  'results.unread.passes': 'Passadas: você escreveu {item}, que não é um número inteiro; a execução fez {made}.',
+  'results.allRight': 'Você julgou certo todos os passos.',
+  'results.someWrong': 'Passos que você julgou errado (abra um para revê-lo):',
+  'results.step.comparison': 'Passo {number}: passada {pass}, posições {left} e {right}',
+  'results.step.passEnd': 'Passo {number}: fim da passada {pass}',
+  'results.lesson': 'O que estes dados mostram: {lesson}',
   'run.youSaid': '{sentence} Você respondeu: “{given}”.',
 
   'picture.numbers': 'Os números: {items}.',

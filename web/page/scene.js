@@ -142,22 +142,22 @@ function resultsOf(caseOf, run, judging, words) {
     const step = stepNumbered(run, given.number);
     return {
       number: given.number,
-      label: words.say(step.kind === 'passEnd' ? 'summary.step.passEnd' : 'summary.step.comparison',
+      label: words.say(step.kind === 'passEnd' ? 'results.step.passEnd' : 'results.step.comparison',
                        { number: step.number, pass: step.pass, left: step.left, right: step.left + 1 }),
       opened: judging.opened === given.number,
     };
   });
   return {
-    tally: words.say('summary.tally', tallies),
+    tally: words.say('results.tally', tallies),
     expected: measures.filter((what) => (judging.expected[what] ?? '').trim() !== '').map((what) => {
       const text = judging.expected[what];
       const guess = countOf(text);
-      return guess === null ? words.say(`summary.unread.${what}`, { item: quotedOf(text), made: last[what] })
-                            : words.say(`summary.expected.${what}`, { guess, made: last[what] });
+      return guess === null ? words.say(`results.unread.${what}`, { item: quotedOf(text), made: last[what] })
+                            : words.say(`results.expected.${what}`, { guess, made: last[what] });
     }),
-    intro: words.say(wrong.length === 0 ? 'summary.allRight' : 'summary.someWrong'),
+    intro: words.say(wrong.length === 0 ? 'results.allRight' : 'results.someWrong'),
     wrong,
-    lesson: teaches(caseOf) ? words.say('summary.lesson', { lesson: said(`case.${caseOf}.lesson`) }) : '',
+    lesson: teaches(caseOf) ? words.say('results.lesson', { lesson: said(`case.${caseOf}.lesson`) }) : '',
   };
 }
 

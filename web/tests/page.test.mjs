@@ -170,7 +170,7 @@ function atRest(on = page) {
 async function screenshot(name, width) {
   if (!process.env.SCREENSHOTS) return;
   await atRest();
-  await page.$eval('#watch', (section) => section.scrollIntoView());
+  await page.$eval('#stage', (section) => section.scrollIntoView());
   await page.screenshot({ path: join(process.env.SCREENSHOTS, `${engine}-${name}-${width}.png`) });
 }
 
@@ -371,14 +371,14 @@ function drawn() {
       deciding: [...document.querySelectorAll('#picture .deciding')].map((cell) =>
         `${cell.parentElement.sectionRowIndex}:${cell.cellIndex - 1}:${cell.textContent}`),
       lit: [...document.querySelectorAll('#code .at-work')].map((line) => line.textContent.trim()),
-      buttons: [...document.querySelectorAll('#answers button, #steps button, #undo-offer button')]
+      buttons: [...document.querySelectorAll('#judging-controls button, #watching-controls button, #undo-offer button')]
         .filter(visible).map((button) => button.id),
       report: visible(document.getElementById('report')),
       reportWaits: visible(document.getElementById('report-wait')),
-      summary: visible(document.getElementById('summary')),
+      results: visible(document.getElementById('results')),
       legend: [...document.querySelectorAll('figcaption .key')].filter(visible).length,
       focus: document.activeElement.id || document.activeElement.textContent.trim(),
-      openedStep: document.querySelector('#summary-wrong [aria-current="step"]')?.textContent ?? null,
+      openedStep: document.querySelector('#results-wrong [aria-current="step"]')?.textContent ?? null,
     };
   });
 }
@@ -411,13 +411,13 @@ const drawings = [
   { name: 'judging started again', keys: ['judge', 'e', 'n', 'Home'],
     shows: { asked: [0, 1], buttons: ['answer-exchange', 'answer-leave', 'judge-again', 'undo-button'] } },
   { name: 'every step judged, the results in focus', keys: ['judge', 'tab:#answer-exchange', ...judgedKeys([])],
-    shows: { summary: true, focus: 'summary-heading', buttons: ['judge-again'], legend: 4 } },
+    shows: { results: true, focus: 'results-heading', buttons: ['judge-again'], legend: 4 } },
   { name: 'a step judged wrongly, opened from the results',
-    keys: ['judge', ...judgedKeys([1]), 'tab:#summary-wrong button', 'Enter'],
+    keys: ['judge', ...judgedKeys([1]), 'tab:#results-wrong button', 'Enter'],
     shows: { openedStep: 'Step 1: pass 1, positions 0 and 1', focus: 'Step 1: pass 1, positions 0 and 1',
              compared: [0, 1], buttons: ['back-to-results', 'judge-again'] } },
   { name: 'back from a step opened, to its place in the results',
-    keys: ['judge', ...judgedKeys([1]), 'tab:#summary-wrong button', 'Enter', 'Escape'],
+    keys: ['judge', ...judgedKeys([1]), 'tab:#results-wrong button', 'Enter', 'Escape'],
     shows: { openedStep: null, focus: 'Step 1: pass 1, positions 0 and 1', compared: [], buttons: ['judge-again'] } },
   { name: 'equal numbers, told apart', keys: ['case:equal'],
     shows: { tags: ['a', 'a', 'b', 'b'] } },
@@ -731,7 +731,7 @@ async function throughStates(look, width, scheme = '') {
   await judgeSteps(keys.map((key, index) => (index === 2 ? otherKey[key] : key)));
   await screenshot(`${scheme}judged`, width);
   await look('numbers judged to the end');
-  await tabTo('#summary-wrong button');
+  await tabTo('#results-wrong button');
   await press('Enter');
   await look('a step judged wrongly, opened');
   await tabTo('input[name="mode"][value="judge"]');
@@ -774,10 +774,10 @@ for (const which of ['numbers', 'names']) {
     });
     const comparisons = keys.filter((key) => 'el'.includes(key)).length;
     const ends = keys.length - comparisons;
-    assert.equal(await page.$eval('#summary-tally', (tally) => tally.textContent),
+    assert.equal(await page.$eval('#results-tally', (tally) => tally.textContent),
                  `You judged ${keys.length} of ${keys.length} steps rightly: ${comparisons} of ` +
                  `${comparisons} comparisons and ${ends} of ${ends} pass ends.`);
-    assert.match(await page.$eval('#summary', (summary) => summary.innerText), /You judged every step rightly\./);
+    assert.match(await page.$eval('#results', (results) => results.innerText), /You judged every step rightly\./);
   });
 }
 
@@ -917,17 +917,17 @@ for (const wrong of wrongAnswers) {
     const said = { e: 'exchange them', l: 'leave them', a: 'make another pass', s: 'stop' }[given];
     assert.equal(verdicts[wrong.at - 1], `Not so: you said ${said}. ${wrong.reason} ` +
                                          `Right so far: ${wrong.at - 1} of ${wrong.at}.`);
-    const summary = await page.$eval('#summary', (element) => element.innerText);
-    assert.match(summary, new RegExp(`You judged ${keys.length - 1} of ${keys.length} steps rightly`));
-    assert.match(summary, /Comparisons: you expected 10, the run made 20\./);
-    const opens = await page.$$eval('#summary-wrong button', (buttons) => buttons.map((b) => b.textContent));
+    const results = await page.$eval('#results', (element) => element.innerText);
+    assert.match(results, new RegExp(`You judged ${keys.length - 1} of ${keys.length} steps rightly`));
+    assert.match(results, /Comparisons: you expected 10, the run made 20\./);
+    const opens = await page.$$eval('#results-wrong button', (buttons) => buttons.map((b) => b.textContent));
     assert.deepEqual(opens, [wrong.opens], 'the steps judged wrongly');
-    await tabTo('#summary-wrong button');
+    await tabTo('#results-wrong button');
     await press('Enter');
     const now = await shown();
     assert.equal(now.sentence, wrong.reason, 'the step judged wrongly, opened');
     assert.equal(now.step, `${wrong.at} of ${keys.length}`);
-    assert.ok(await page.$eval('#summary', (element) => !element.hidden), 'the results stay');
+    assert.ok(await page.$eval('#results', (element) => !element.hidden), 'the results stay');
   });
 }
 
@@ -937,10 +937,10 @@ pageTest('every step judged wrongly opens in turn, and Escape goes back to the r
   await judgeByKeyboard();
   await judgeSteps(keys.map((key, index) => (wrongAt.includes(index + 1) ? otherKey[key] : key)));
   for (const [index, at] of wrongAt.entries()) {
-    await tabTo(`#summary-wrong li:nth-child(${index + 1}) button`);
+    await tabTo(`#results-wrong li:nth-child(${index + 1}) button`);
     await press('Enter');
     assert.equal((await shown()).step, `${at} of 25`, `step ${at} opened`);
-    assert.ok(await page.$eval(`#summary-wrong li:nth-child(${index + 1}) button`,
+    assert.ok(await page.$eval(`#results-wrong li:nth-child(${index + 1}) button`,
                                (button) => button === document.activeElement), 'the focus stays on the list');
   }
   await press('Escape');
@@ -980,7 +980,7 @@ pageTest('a guess with a letter in it, as E typed in the field makes, stays as t
                             error: '\u201c4e\u201d is not a whole number: use the digits 0 to 9, or leave the field empty.' });
   await tabTo('#answer-exchange');
   await judgeSteps(rightKeys('numbers', program.numbers));
-  assert.match(await page.$eval('#summary', (element) => element.innerText.replace(/[\u2068\u2069]/g, '')),
+  assert.match(await page.$eval('#results', (element) => element.innerText.replace(/[\u2068\u2069]/g, '')),
                /Comparisons: you wrote \u201c4e\u201d, which is not a whole number; the run made 20\./);
 });
 
@@ -1000,7 +1000,7 @@ pageTest('choosing a case by keyboard fills its data, shows its data set, and sa
   assert.match(await page.$eval('#case-note', (note) => note.textContent), /^In reverse order: the first pass exchanges/);
   await press('ArrowDown', 4);
   assert.equal(await page.$eval('#names', (field) => field.value), 'christine christina christian christa');
-  assert.ok(await page.$eval('#watch', (section) => section.classList.contains('names')), 'the names on show');
+  assert.ok(await page.$eval('#stage', (section) => section.classList.contains('names')), 'the names on show');
   await judgeByKeyboard();
   assert.match(await page.$eval('#case-note', (note) => note.textContent), /: watch the byte at which strncmp decides\.$/);
 });
@@ -1465,7 +1465,7 @@ pageTest('a browser set to Arabic gets the page in Arabic, right to left, with t
         lang: document.documentElement.lang,
         page: direction('main'),
         heading: document.querySelector('h1').textContent,
-        left: ['#picture', 'pre:has(#code)', '#report', '#steps', '#numbers', '#names'].map(direction),
+        left: ['#picture', 'pre:has(#code)', '#report', '#watching-controls', '#numbers', '#names'].map(direction),
         chosen: document.getElementById('language').value,
       };
     });
@@ -1530,7 +1530,7 @@ pageTest('judging every step of the numbers in Spanish, by keyboard, gives the v
   const all = es.say('tally', { right: keys.length, all: keys.length });
   const comparisons = keys.filter((key) => 'el'.includes(key)).length;
   const ends = keys.length - comparisons;
-  assert.equal(await page.$eval('#summary-tally', (tally) => tally.textContent), es.say('summary.tally', {
+  assert.equal(await page.$eval('#results-tally', (tally) => tally.textContent), es.say('results.tally', {
     all, comparisons: es.say('tally', { right: comparisons, all: comparisons }), passEnds: es.say('tally', { right: ends, all: ends }),
   }));
 });
@@ -1836,7 +1836,7 @@ function stageOutside(choices) {
     const outside = (box) => box.width === 0 || box.top < 0 || box.left < 0 || box.bottom > innerHeight ||
       box.right > innerWidth;
     const items = [...document.querySelectorAll('#picture .cell, #picture .slot')];
-    const control = document.querySelector('#answers:not([hidden]) button:not([hidden]), #steps:not([hidden]) button');
+    const control = document.querySelector('#judging-controls:not([hidden]) button:not([hidden]), #watching-controls:not([hidden]) button');
     const parts = [
       ...items.map((item, index) => [`item ${index}`, item]),
       ['the sentence', document.getElementById('sentence')],
@@ -1904,7 +1904,7 @@ pageTest('the marks that tell apart a verdict and the sound\'s switch are signs,
 pageTest('nothing of the stage, nor the code beside it, moves when the expectations go after the first answer, at 1280 px', async () => {
   await open(1280);
   await judgeByKeyboard();
-  const places = () => page.evaluate(() => ['#picture', '#answers', '#sentence', '.code', '#data-panel'].map((selector) => {
+  const places = () => page.evaluate(() => ['#picture', '#judging-controls', '#sentence', '.code', '#data-panel'].map((selector) => {
     const box = document.querySelector(selector).getBoundingClientRect();
     return `${selector} ${Math.round(box.left)},${Math.round(box.top + scrollY)}`;
   }));
@@ -1932,7 +1932,7 @@ pageTest('a step opened from the results brings the stage into sight, and the fo
   await judgeByKeyboard();
   await tabTo('#answer-exchange');
   for (const key of judgedKeys([1])) await press(key);
-  await tabTo('#summary-wrong button');
+  await tabTo('#results-wrong button');
   await page.evaluate(() => scrollTo(0, document.body.scrollHeight));
   await press('Enter');
   const seen = await page.evaluate(() => {
@@ -1947,7 +1947,7 @@ pageTest('a step opened from the results brings the stage into sight, and the fo
 });
 
 pageTest('key hints show for a keyboard, and not on a phone\'s touch screen', ['touch', 'narrow'], async () => {
-  const hints = () => page.$$eval('#steps kbd', (all) => all.filter((hint) => hint.getClientRects().length > 0).length);
+  const hints = () => page.$$eval('#watching-controls kbd', (all) => all.filter((hint) => hint.getClientRects().length > 0).length);
   assert.equal(await hints(), 7, 'at 1280 px');
   await open(320, true);
   assert.equal(await hints(), 0, 'at 320 px, by touch');
@@ -1961,7 +1961,7 @@ pageTest('in Arabic, the stepping buttons run left to right with their words and
     const step = document.querySelector('#run [aria-current="step"]');
     return {
       order: first < last,
-      words: ['#steps', '#forward', '#steps .speed'].map(direction),
+      words: ['#watching-controls', '#forward', '#watching-controls .speed'].map(direction),
       // The item's text starts at its right edge, where the mark stands beside it.
       mark: getComputedStyle(step, '::marker').content,
     };
