@@ -1870,7 +1870,8 @@ async function openWindow(width, height) {
 }
 
 // What of the stage lies outside the window, scrolled to its top: each item of the picture, the
-// sentence, the counters and the mode's first control, and with `choices` the choices of data
+// sentence, the counters and each control of the mode (the stepping buttons, or the answer
+// buttons on show), and with `choices` the choices of data
 // set and of mode; and the share of the stage's main column that the picture's items span.
 function stageOutside(choices) {
   return page.evaluate((withChoices) => {
@@ -1879,12 +1880,12 @@ function stageOutside(choices) {
     const outside = (box) => box.width === 0 || box.top < 0 || box.left < 0 || box.bottom > innerHeight ||
       box.right > innerWidth;
     const items = [...document.querySelectorAll('#picture .cell, #picture .slot')];
-    const control = document.querySelector('#answers:not([hidden]) button:not([hidden]), #steps:not([hidden]) button');
+    const controls = [...document.querySelectorAll('#answers:not([hidden]) button:not([hidden]), #steps:not([hidden]) button')];
     const parts = [
       ...items.map((item, index) => [`item ${index}`, item]),
       ['the sentence', document.getElementById('sentence')],
       ['the counters', document.querySelector('.counters')],
-      [`the first control, #${control.id}`, control],
+      ...controls.map((control) => [`the control #${control.id}`, control]),
       ...(withChoices ? [...document.querySelectorAll('.choices .which')].map((set) => [`the choice of ${set.querySelector('input').name}`, set]) : []),
     ];
     const boxes = items.map(boxOf);
@@ -1905,7 +1906,7 @@ function click(selector) {
 // they come next after the stage, a scroll away; while judging, the judging's own words come first.
 for (const [width, height] of windows) {
   const choices = width > 320;
-  pageTest(`at ${width} × ${height}, the picture, the sentence, the counters and the mode's first control${choices ? ', and watching the choices too,' : ''} are on the first screen, in every language, watching and judging, numbers and names`, width < 447 ? ['narrow'] : [], async () => {
+  pageTest(`at ${width} × ${height}, the picture, the sentence, the counters and the mode's controls${choices ? ', and watching the choices too,' : ''} are on the first screen, in every language, watching and judging, numbers and names`, width < 447 ? ['narrow'] : [], async () => {
     const shownWidth = await openWindow(width, height);
     for (const tag of languagesTried) {
       await chooseLanguage(tag);
@@ -1989,11 +1990,13 @@ pageTest('a step opened from the results brings the stage into sight, and the fo
   assert.deepEqual(seen, { picture: true, focus: true }, `at ${shownWidth} px`);
 });
 
-pageTest('key hints show for a keyboard, and not on a phone\'s touch screen', ['touch', 'narrow'], async () => {
+pageTest('key hints show for a keyboard in a wide window, and not in a window as narrow as a phone\'s nor on a touch screen', ['touch', 'narrow'], async () => {
   const hints = () => page.$$eval('#steps kbd', (all) => all.filter((hint) => hint.getClientRects().length > 0).length);
   assert.equal(await hints(), 7, 'at 1280 px');
-  await open(320, true);
-  assert.equal(await hints(), 0, 'at 320 px, by touch');
+  await open(320);
+  assert.equal(await hints(), 0, 'at 320 px, with a mouse');
+  await open(1280, true);
+  assert.equal(await hints(), 0, 'at 1280 px, by touch');
 });
 
 pageTest('in Arabic, the stepping buttons run left to right with their words and the speed right to left, and the run\'s mark points to its step', async () => {
