@@ -14,6 +14,10 @@ export function placesIn(picture) {
   }));
 }
 
+// The share of an exchange's time that the pair stands still in its old places, marked, before
+// it slides: short, so that a step taken by hand soon after sees the slide.
+const held = 0.2;
+
 const translated = ({ x, y }) => `translate(${x}px, ${y}px)`;
 
 // An exchange, as the keyframes of one of its items, from the place it had before the exchange,
@@ -23,7 +27,6 @@ const translated = ({ x, y }) => `translate(${x}px, ${y}px)`;
 // row, as wide as its ten slots, by about a slot), the one that goes towards the end of the list
 // over the other (up in the row of numbers, right in the table of names), as a bubble rises, so
 // that the two are seen to pass.
-const held = 0.2;
 function exchangeFrames(from, to, drawn) {
   const away = { x: to.x - from.x, y: to.y - from.y };
   const length = Math.hypot(away.x, away.y) || 1;
