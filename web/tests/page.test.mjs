@@ -1990,13 +1990,17 @@ pageTest('a step opened from the results brings the stage into sight, and the fo
   assert.deepEqual(seen, { picture: true, focus: true }, `at ${shownWidth} px`);
 });
 
-pageTest('key hints show for a keyboard in a wide window, and not in a window as narrow as a phone\'s nor on a touch screen', ['touch', 'narrow'], async () => {
-  const hints = () => page.$$eval('#steps kbd', (all) => all.filter((hint) => hint.getClientRects().length > 0).length);
-  assert.equal(await hints(), 7, 'at 1280 px');
+const hintsShown = () => page.$$eval('#steps kbd', (all) => all.filter((hint) => hint.getClientRects().length > 0).length);
+
+pageTest('key hints show for a keyboard in a wide window, and not in a window as narrow as a phone\'s', ['narrow'], async () => {
+  assert.equal(await hintsShown(), 7, 'at 1280 px');
   await open(320);
-  assert.equal(await hints(), 0, 'at 320 px, with a mouse');
+  assert.equal(await hintsShown(), 0, 'at 320 px, with a mouse');
+});
+
+pageTest('key hints do not show on a touch screen, however wide', ['touch', 'coarsePointer'], async () => {
   await open(1280, true);
-  assert.equal(await hints(), 0, 'at 1280 px, by touch');
+  assert.equal(await hintsShown(), 0, 'at 1280 px, by touch');
 });
 
 pageTest('in Arabic, the stepping buttons run left to right with their words and the speed right to left, and the run\'s mark points to its step', async () => {
