@@ -14,6 +14,10 @@ export function placesIn(picture) {
   }));
 }
 
+// The share of an exchange's time that the pair stands still in its old places, marked, before
+// it slides: short, so that a step taken by hand soon after sees the slide.
+const held = 0.2;
+
 const translated = ({ x, y }) => `translate(${x}px, ${y}px)`;
 
 // An exchange, as the keyframes of one of its items, from the place it had before the exchange,
@@ -36,8 +40,8 @@ function exchangeFrames(from, to, drawn) {
   const at = (place) => translated({ x: place.x - drawn.x, y: place.y - drawn.y });
   return [
     { offset: 0, transform: at(from), zIndex },
-    { offset: 0.35, transform: at(from), zIndex, easing: 'ease-in' },
-    { offset: 0.675, transform: translated(middle), zIndex, easing: 'ease-out' },
+    { offset: held, transform: at(from), zIndex, easing: 'ease-in' },
+    { offset: (held + 1) / 2, transform: translated(middle), zIndex, easing: 'ease-out' },
     { offset: 1, transform: at(to), zIndex },
   ];
 }
@@ -49,25 +53,38 @@ const cueFrames = [
   { transform: 'none' },
 ];
 
+// An item's position number is drawn with it, as the place it is drawn in: while the item moves
+// from another place, the number it carries is not that place's, and is hidden until the end.
+const hiddenFrames = [{ visibility: 'hidden' }, { visibility: 'hidden' }];
+function positionHidden(element, duration) {
+  const index = element.querySelector('.index');
+  if (index) index.animate(hiddenFrames, { duration });
+  else element.animate(hiddenFrames, { duration, pseudoElement: '::after' });
+}
+
 // Plays `motion` (session.js) on the picture, drawn anew since `before` (placesIn) was taken.
-export function move(picture, before, { move: kind, items, direction, duration }) {
+export function play(picture, before, motion) {
+  const { items, direction, duration } = motion;
   const { matchMedia } = picture.ownerDocument.defaultView;
   if (matchMedia('(prefers-reduced-motion: reduce)').matches) return;
   const now = placesIn(picture);
   const elementOf = (origin) => picture.querySelector(`[data-item="${origin}"]`);
-  if (kind === 'exchange') {
+  if (motion.move === 'exchange') {
     for (const origin of items.map(String)) {
       const then = before.get(origin);
       const drawn = now.get(origin);
       if (!then || !drawn) continue;
-      // Backward, the item is drawn in its place before the exchange, and comes from the other.
+      // Stepped back, the item is drawn in its place before the exchange undone: that exchange's
+      // own frames, from there to `then`, played in reverse, so that it slides back on the arc it
+      // came by and ends held in its old place with the pair's marks.
       const frames = direction === 'backward' ? exchangeFrames(drawn, then, drawn) : exchangeFrames(then, drawn, drawn);
       elementOf(origin).animate(frames, { duration, direction: direction === 'backward' ? 'reverse' : 'normal' });
+      positionHidden(elementOf(origin), duration);
     }
     return;
   }
   // The sorted end, item after item: each cue half the time, their starts spread over the rest.
-  const each = kind === 'sorted' ? duration / 2 : duration;
+  const each = motion.move === 'sorted' ? duration / 2 : duration;
   const spread = items.length > 1 ? (duration - each) / (items.length - 1) : 0;
   items.forEach((origin, index) => {
     elementOf(origin)?.animate(cueFrames, { duration: each, delay: index * spread });

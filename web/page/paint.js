@@ -4,7 +4,7 @@
 // where the focus is, and whether that element is still on the page and shown (keepFocus). `ids` is the one table from the names that a scene gives the parts of the
 // page to their HTML ids.
 import { measures } from './growth.js';
-import { move, placesIn } from './motion.js';
+import { play, placesIn } from './motion.js';
 import { controls } from './scene.js';
 import { dataSets } from './session.js';
 import { data } from './words.js';
@@ -194,7 +194,7 @@ function pageOf(document) {
   }));
   const lines = code.textContent.replace(/\n$/, '').split('\n').map((text) => elementOf(document, 'span', 'line', text));
   code.replaceChildren(...lines);
-  return { document, byId, named: (name) => byId(ids[name]), lines, lineOf, placesBefore: new Map() };
+  return { document, byId, named: (name) => byId(ids[name]), lines, lineOf };
 }
 
 // A field takes the text of the scene where it is another than the one drawn before, so that the
@@ -275,7 +275,8 @@ function paintChoices(page, scene, painted) {
 }
 
 // The picture is drawn anew only when its scene changes, so that a paint of anything else leaves an
-// item's motion going; where each item stood is kept first, for the motion that may follow.
+// item's motion going; gives where each item stood before it was drawn anew, or null where it was
+// not, for the motion that may follow.
 function paintStep(page, scene, painted) {
   const { byId, document } = page;
   byId('sentence').textContent = scene.sentence;
@@ -288,8 +289,9 @@ function paintStep(page, scene, painted) {
   // The picture is drawn anew only where it changed, so that each item keeps its element for its
   // motion. The first scene's stands in the page's HTML already, drawn from the same state with
   // this painter by the page's build (web/first_picture.mjs), for the browser to paint at once.
+  let before = null;
   if (painted !== null && drawingOf(scene.picture) !== drawingOf(painted.picture)) {
-    page.placesBefore = placesIn(picture);
+    before = placesIn(picture);
     picture.replaceChildren(pictureDrawn(document, scene.picture));
   }
   picture.setAttribute('aria-label', scene.picture.description);
@@ -299,6 +301,7 @@ function paintStep(page, scene, painted) {
   const atWork = scene.loopLine === null ? -1 : page.lineOf[scene.loopLine];
   page.lines.forEach((line, index) => line.classList.toggle('at-work', index === atWork));
   if (atWork >= 0) litInSight(page.lines[atWork]);
+  return before;
 }
 
 // The code's box is as tall as the window allows and scrolls: the line lit comes into its view,
@@ -428,6 +431,8 @@ function keepFocus(page, scene, painted, focused) {
 export function painterOf(document) {
   let page = null;
   let painted = null;
+  // Where each item of the picture stood before the last paint that drew it anew (motion.js).
+  let placesBefore = new Map();
   return {
     paint(scene, words) {
       page ??= pageOf(document);
@@ -438,14 +443,14 @@ export function painterOf(document) {
       paintGrowth(page, scene, painted);
       paintWorksheet(page, scene);
       paintChoices(page, scene, painted);
-      paintStep(page, scene, painted);
+      placesBefore = paintStep(page, scene, painted) ?? placesBefore;
       paintResults(page, scene);
       paintRun(page, scene);
       keepFocus(page, scene, painted, focused);
       painted = scene;
     },
     move(motion) {
-      move(page.byId('picture'), page.placesBefore, motion);
+      play(page.byId('picture'), placesBefore, motion);
     },
     focus(on, select) {
       const element = document.getElementById(ids[on]);

@@ -147,11 +147,13 @@ function soundOf(state, number) {
 }
 
 // How long a step's motion takes: while the sort plays, three quarters of a step's interval, so
-// that it ends before the next step; stepping by hand, or judging, a fixed short time.
-export const motionByHand = 500;
+// that it ends before the next step; stepping by hand, or judging, a fixed short time, short
+// enough for a learner who steps twice a second to see the slide whole.
+export const motionWhilePlaying = 0.75;
+export const motionByHand = 400;
 
 function motionTime(state) {
-  return state.watching.playing ? 0.75 * intervalOf(state) : motionByHand;
+  return state.watching.playing ? motionWhilePlaying * intervalOf(state) : motionByHand;
 }
 
 // What moves when the picture of `run` goes from state `from` to state `to`, in `state`: one step

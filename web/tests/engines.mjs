@@ -24,6 +24,7 @@ export const limits = {
   firefox: {
     accessibilityTree: `${overBidi} accessibility tree to read (a CDP call)`,
     printMedia: `${overBidi} way to emulate print media (a CDP call)`,
+    coarsePointer: `${overBidi} touch screen that the page's media queries see as a coarse pointer without hover`,
   },
   webkit: {
     accessibilityTree: `${overWebDriver} accessibility tree to read`,

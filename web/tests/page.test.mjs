@@ -470,13 +470,14 @@ function holdMotion() {
   });
 }
 
-// The animations of the page, each with the item it moves (its origin), its keyframes and timing.
+// The animations of the page, each with the item it moves or is part of (its origin), its
+// keyframes and timing.
 function animations() {
   return page.evaluate(() => document.getAnimations().map((animation) => {
     const { target } = animation.effect;
     const { duration, delay, direction } = animation.effect.getTiming();
     return {
-      item: target.dataset.item ?? target.id, duration, delay, direction,
+      item: target.closest('[data-item]')?.dataset.item ?? target.id, duration, delay, direction,
       keyframes: animation.effect.getKeyframes().map(({ offset, transform }) => ({ offset, transform })),
     };
   }));
@@ -498,6 +499,25 @@ function itemsAt(time) {
   }, time);
 }
 
+// The position numbers in sight, with the page's animations at `time` ms, or, with 'end', finished:
+// each with the corner, from the picture's, of the cell or row that it is drawn in.
+function numbersAt(time) {
+  return page.evaluate((when) => {
+    for (const animation of document.getAnimations()) {
+      if (when === 'end') animation.finish();
+      else animation.currentTime = when;
+    }
+    const frame = document.getElementById('picture').getBoundingClientRect();
+    return [...document.querySelectorAll('#picture [data-item]')].flatMap((item, place) => {
+      const index = item.querySelector('.index');
+      const seen = index ? getComputedStyle(index).visibility : getComputedStyle(item, '::after').visibility;
+      if (seen !== 'visible') return [];
+      const box = item.getBoundingClientRect();
+      return [{ number: index ? parseInt(index.textContent, 10) : place, x: box.left - frame.left, y: box.top - frame.top }];
+    });
+  }, time);
+}
+
 // Within the pixels by which the marks' thicker borders shift the rows of the names' table.
 const near = (a, b) => Math.abs(a.x - b.x) < 3 && Math.abs(a.y - b.y) < 3;
 const between = (place, one, other, axis) =>
@@ -506,19 +526,36 @@ const between = (place, one, other, axis) =>
 // Steps with `key` to an exchange of items `first` and `second` (origins), or back over one, and
 // holds the motion to what the learner sees: the two in the places they stood in (played forward,
 // a while still there, the pair marked), then between them, then in each other's place, each other
-// item where it stood; gives the motion's time and direction.
+// item where it stood; on the way each moves steadily, never by more than a fifth of the way
+// between two samples; no position number is seen under another place than its own while they
+// move, and every one is seen at the end; gives the motion's time and direction.
 async function seenToExchange(key, first, second, axis) {
   const stood = await itemsAt('end');
   await press(key);
-  const moving = await animations();
+  const moving = (await animations()).filter((animation) => animation.keyframes.some((frame) => frame.transform));
   assert.deepEqual(moving.map((animation) => animation.item).sort(), [first, second].sort(),
                    `${key}: the animations move the exchanged pair alone`);
   const [{ duration, direction }] = moving;
   const start = await itemsAt(0);
   for (const item of [first, second]) assert.ok(near(start[item], stood[item]), `${key}: item ${item} starts where it stood`);
   if (direction === 'normal') {
-    const held = await itemsAt(duration * 0.3);
+    const held = await itemsAt(duration * 0.15);
     for (const item of [first, second]) assert.ok(near(held[item], stood[item]), `${key}: the comparison shown in the old places first`);
+  }
+  const numbersHeld = await numbersAt(duration * (direction === 'normal' ? 0.1 : 0.9));
+  const samples = 20;
+  const way = { [first]: [], [second]: [] };
+  // Up to the last sample before the end, where the animations are still the page's.
+  for (let sample = 0; sample < samples; ++sample) {
+    const at = await itemsAt(duration * sample / samples);
+    for (const [item, other] of [[first, second], [second, first]]) {
+      way[item].push((at[item][axis] - stood[item][axis]) / (stood[other][axis] - stood[item][axis]));
+    }
+  }
+  for (const [item, gone] of Object.entries(way)) {
+    const steps = gone.slice(1).map((part, index) => part - gone[index]);
+    assert.ok(steps.every((step) => step > -0.02 && step <= 0.2),
+              `${key}: item ${item} moves by jumps, its share of the way at each twentieth of the motion: ${gone.map((part) => part.toFixed(2)).join(' ')}`);
   }
   const middle = await itemsAt(duration * 0.5);
   for (const item of [first, second]) {
@@ -530,6 +567,12 @@ async function seenToExchange(key, first, second, axis) {
   for (const item of Object.keys(end).filter((other) => ![first, second].includes(other))) {
     assert.ok(near(end[item], stood[item]), `${key}: item ${item} stays where it was`);
   }
+  const places = await numbersAt('end');
+  assert.deepEqual(places.map(({ number }) => number), Object.keys(end).map((_, place) => place), `${key}: at the end, every position number in sight`);
+  for (const { number, x, y } of numbersHeld) {
+    assert.ok(near({ x, y }, places[number]), `${key}: while the pair is held, the number ${number} is seen under another place, at ${JSON.stringify({ x, y })}`);
+  }
+  assert.ok(numbersHeld.length >= places.length - 2, `${key}: while the pair is held, only the moving pair's numbers are hidden`);
   return { duration, directions: moving.map((animation) => animation.direction) };
 }
 
@@ -1827,7 +1870,8 @@ async function openWindow(width, height) {
 }
 
 // What of the stage lies outside the window, scrolled to its top: each item of the picture, the
-// sentence, the counters and the mode's first control, and with `choices` the choices of data
+// sentence, the counters and each control of the mode (the stepping buttons, or the answer
+// buttons on show), and with `choices` the choices of data
 // set and of mode; and the share of the stage's main column that the picture's items span.
 function stageOutside(choices) {
   return page.evaluate((withChoices) => {
@@ -1836,12 +1880,12 @@ function stageOutside(choices) {
     const outside = (box) => box.width === 0 || box.top < 0 || box.left < 0 || box.bottom > innerHeight ||
       box.right > innerWidth;
     const items = [...document.querySelectorAll('#picture .cell, #picture .slot')];
-    const control = document.querySelector('#judging-controls:not([hidden]) button:not([hidden]), #watching-controls:not([hidden]) button');
+    const controls = [...document.querySelectorAll('#judging-controls:not([hidden]) button:not([hidden]), #watching-controls:not([hidden]) button')];
     const parts = [
       ...items.map((item, index) => [`item ${index}`, item]),
       ['the sentence', document.getElementById('sentence')],
       ['the counters', document.querySelector('.counters')],
-      [`the first control, #${control.id}`, control],
+      ...controls.map((control) => [`the control #${control.id}`, control]),
       ...(withChoices ? [...document.querySelectorAll('.choices .which')].map((set) => [`the choice of ${set.querySelector('input').name}`, set]) : []),
     ];
     const boxes = items.map(boxOf);
@@ -1862,7 +1906,7 @@ function click(selector) {
 // they come next after the stage, a scroll away; while judging, the judging's own words come first.
 for (const [width, height] of windows) {
   const choices = width > 320;
-  pageTest(`at ${width} × ${height}, the picture, the sentence, the counters and the mode's first control${choices ? ', and watching the choices too,' : ''} are on the first screen, in every language, watching and judging, numbers and names`, width < 447 ? ['narrow'] : [], async () => {
+  pageTest(`at ${width} × ${height}, the picture, the sentence, the counters and the mode's controls${choices ? ', and watching the choices too,' : ''} are on the first screen, in every language, watching and judging, numbers and names`, width < 447 ? ['narrow'] : [], async () => {
     const shownWidth = await openWindow(width, height);
     for (const tag of languagesTried) {
       await chooseLanguage(tag);
@@ -1946,11 +1990,17 @@ pageTest('a step opened from the results brings the stage into sight, and the fo
   assert.deepEqual(seen, { picture: true, focus: true }, `at ${shownWidth} px`);
 });
 
-pageTest('key hints show for a keyboard, and not on a phone\'s touch screen', ['touch', 'narrow'], async () => {
-  const hints = () => page.$$eval('#watching-controls kbd', (all) => all.filter((hint) => hint.getClientRects().length > 0).length);
-  assert.equal(await hints(), 7, 'at 1280 px');
-  await open(320, true);
-  assert.equal(await hints(), 0, 'at 320 px, by touch');
+const hintsShown = () => page.$$eval('#watching-controls kbd', (all) => all.filter((hint) => hint.getClientRects().length > 0).length);
+
+pageTest('key hints show for a keyboard in a wide window, and not in a window as narrow as a phone\'s', ['narrow'], async () => {
+  assert.equal(await hintsShown(), 7, 'at 1280 px');
+  await open(320);
+  assert.equal(await hintsShown(), 0, 'at 320 px, with a mouse');
+});
+
+pageTest('key hints do not show on a touch screen, however wide', ['touch', 'coarsePointer'], async () => {
+  await open(1280, true);
+  assert.equal(await hintsShown(), 0, 'at 1280 px, by touch');
 });
 
 pageTest('in Arabic, the stepping buttons run left to right with their words and the speed right to left, and the run\'s mark points to its step', async () => {

@@ -2,6 +2,7 @@
 // stray key or click loses work.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
 import { stepAfter, truthOf } from '../../page/model.js';
 import * as transitions from '../../page/session.js';
 import { sceneOf } from '../../page/scene.js';
@@ -321,12 +322,16 @@ for (const [name, at, transition, effects] of motionRows) {
   });
 }
 
-test('motion: while the sort plays, each step\'s motion ends before the next step; by hand it takes the same time at any speed', () => {
+test('motion: while the sort plays, each step\'s motion ends before the next step, the share of a step the README says; by hand it takes the same time at any speed', async () => {
+  const shares = { 0.5: 'half', 0.75: 'three quarters', 0.8: 'four fifths' };
+  const readme = (await readFile(new URL('../../../README.md', import.meta.url), 'utf8')).replace(/\s+/g, ' ');
+  const said = `while the sort plays this takes ${shares[transitions.motionWhilePlaying]} of a step`;
+  assert.ok(readme.includes(said), `the README says "${said}"`);
   for (let speed = 1; speed <= 10; ++speed) {
     const paced = session.setSpeed(startedWith(), speed);
     const [tickMotion] = transitions.tick(session.play(paced)).effects.filter((effect) => effect.effect === 'motion');
     const interval = 1000 / speed;
-    assert.ok(tickMotion.duration > 0 && tickMotion.duration < interval,
+    assert.ok(tickMotion.duration > 0 && tickMotion.duration < interval && tickMotion.duration === transitions.motionWhilePlaying * interval,
               `at ${speed} steps a second, a step every ${interval} ms moves for ${tickMotion.duration} ms`);
     const [byHand] = transitions.forward(paced).effects;
     assert.equal(byHand.duration, transitions.motionByHand, `stepped by hand at ${speed} steps a second`);
