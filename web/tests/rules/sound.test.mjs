@@ -11,6 +11,8 @@ const names = runOf('names', recordedFor(shipped.numbers, shipped.names).names);
 
 // The pitch of each value of the shipped numbers, by its place from the smallest: 2 3 4 7 9.
 const pitches = [220, 246.94, 277.18, 329.63, 369.99];
+// Whether tone `next` starts as tone `one` ends, to within the rounding of their sums.
+const straightAfter = (one, next) => Math.abs(next.start - (one.start + one.length)) < 1e-9;
 const near = (tones, expected) => tones.map((one) => Math.round(one.frequency * 100) / 100).join(' ') === expected.join(' ');
 
 test('a comparison sounds its two values, each at the pitch of its place from the smallest', () => {
@@ -28,6 +30,7 @@ test('an exchange sounds the two values, then the two the other way round, quick
   });
   assert.ok(exchanged[2].start > exchanged[1].start + exchanged[1].length, 'a pause between the values and the cue');
   assert.ok(exchanged[2].length < exchanged[0].length, 'the cue is quicker than the values');
+  assert.ok(straightAfter(exchanged[2], exchanged[3]), 'the cue\'s second tone comes straight after its first, as one figure');
   assert.equal(exchanged[2].wave, 'triangle', 'the cue has a sound of its own');
 });
 
@@ -35,6 +38,11 @@ test('the end of a pass sounds one low tone, and the sorted end every value from
   assert.deepEqual(tonesOf(numbers, 5).map((one) => one.frequency), [110]);
   const sorted = tonesOf(numbers, 25);
   assert.ok(near(sorted, pitches), `the sorted end: ${sorted.map((one) => one.frequency)}`);
+  const [compared] = tonesOf(numbers, 1);
+  sorted.slice(1).forEach((one, index) => {
+    assert.ok(straightAfter(sorted[index], one), `the sorted end's value ${index + 2} comes straight after value ${index + 1}, as one run up`);
+  });
+  assert.ok(sorted[0].length < compared.length, 'the sorted end runs up quicker than a comparison sounds');
 });
 
 test('names sound by their order as strncmp orders them', () => {
