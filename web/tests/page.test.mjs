@@ -539,7 +539,8 @@ async function seenToExchange(key, first, second, axis) {
   const start = await itemsAt(0);
   for (const item of [first, second]) assert.ok(near(start[item], stood[item]), `${key}: item ${item} starts where it stood`);
   if (direction === 'normal') {
-    const held = await itemsAt(duration * 0.15);
+    // A fifth of the motion, just before its end, as motion.js holds the pair.
+    const held = await itemsAt(duration * 0.19);
     for (const item of [first, second]) assert.ok(near(held[item], stood[item]), `${key}: the comparison shown in the old places first`);
   }
   const numbersHeld = await numbersAt(duration * (direction === 'normal' ? 0.1 : 0.9));
@@ -913,6 +914,28 @@ for (const which of ['numbers', 'names']) {
     }
   });
 }
+
+pageTest('while a step is asked nothing on the page moves, and each answer that exchanges starts the motion', async () => {
+  const data = await page.$eval('#numbers', (field) => field.value);
+  const keys = rightKeys('numbers', data);
+  await judgeByKeyboard();
+  let moved = 0;
+  for (const [index, key] of keys.entries()) {
+    // The motion of the answer before ends first, so that what moves now is the question's; one
+    // without an end cannot be ended, and is seen below.
+    await page.evaluate(() => {
+      for (const animation of document.getAnimations()) {
+        if (Number.isFinite(animation.effect.getComputedTiming().endTime)) animation.finish();
+      }
+    });
+    if (index > 0) await press('n');
+    const moving = await animations();
+    assert.deepEqual(moving, [], `asked about step ${index + 1}, before the answer, these move: ${JSON.stringify(moving)}`);
+    await press(key);
+    if ((await animations()).length > 0) ++moved;
+  }
+  assert.ok(moved > 0, 'no answer started a motion, so the test saw none to wait for');
+});
 
 for (const where of ['text', 'accessibilityTree']) {
   pageTest(`before each answer, no later step's sentence and no report is in the page's ${where === 'text' ? 'text' : 'accessibility tree'}`, where === 'text' ? [] : [where], async () => {
