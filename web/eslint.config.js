@@ -35,11 +35,11 @@ export default [
     files: ['web/page/**/*.js'],
     languageOptions: { globals: { ...globals.browser, createWatch: 'readonly' } },
   },
-  // The tests, the benchmarks and the packages' scripts run in node, and hand functions to the
-  // browser to run there.
+  // The tests, the screenshots' script, the benchmarks and the packages' scripts run in node, and
+  // hand functions to the browser to run there.
   {
     basePath,
-    files: ['web/*.mjs', 'web/tests/**/*.mjs', 'bench/**/*.mjs', 'packaging/**/*.mjs', 'web/eslint.config.js'],
+    files: ['web/*.mjs', 'web/tests/**/*.mjs', 'web/screenshots/*.mjs', 'bench/**/*.mjs', 'packaging/**/*.mjs', 'web/eslint.config.js'],
     languageOptions: { globals: { ...globals.node, ...globals.browser, axe: 'readonly' } },
   },
 ];
