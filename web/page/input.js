@@ -32,6 +32,12 @@ export function keyOf({ key, code }) {
   return /^Key[A-Z]$/.test(code) ? code.slice(3).toLowerCase() : key;
 }
 
+// Whether a key is Enter or Space held down on a button, which would press each answer button
+// that the focus moves to in turn: an answer is given by a press, not by a key held.
+export function repeatedPress({ key, repeat }) {
+  return repeat && (key === 'Enter' || key === ' ');
+}
+
 // Whether the element with the focus keeps the key for itself: a text field or the list of cases
 // every key, a radio button its arrows and Space, the speed slider its arrows and the keys that
 // move it to an end or by a page, a box wider or taller than its place (a region that takes the
@@ -139,9 +145,8 @@ function wire(document, dispatch, current, { record, measure }) {
     const button = event.target.closest('button[data-step]');
     if (button) dispatch(session.openJudged, Number(button.dataset.step));
   });
-  // A held Enter or Space on a button would press each button that the focus moves to.
   named('judgingControls').addEventListener('keydown', (event) => {
-    if (event.repeat && (event.key === 'Enter' || event.key === ' ')) event.preventDefault();
+    if (repeatedPress(event)) event.preventDefault();
   });
   document.addEventListener('keydown', (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;

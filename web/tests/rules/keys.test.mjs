@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { buttons, keyOf, keys } from '../../page/input.js';
+import { buttons, keyOf, keys, repeatedPress } from '../../page/input.js';
 import { ids } from '../../page/paint.js';
 import { answerButtons, controls } from '../../page/scene.js';
 import * as session from '../../page/session.js';
@@ -41,4 +41,13 @@ test('a key is taken as the keys name it, and on a layout of another script by t
     [{ key: ' ', code: 'Space' }, ' '], [{ key: 'Home', code: 'Home' }, 'Home'], [{ key: '\u00e9', code: 'Digit2' }, '\u00e9'],
   ];
   for (const [pressed, taken] of rows) assert.equal(keyOf(pressed), taken, JSON.stringify(pressed));
+});
+
+test('Enter or Space held down on an answer button presses it once; any other key held is left to the page', () => {
+  const rows = [
+    [{ key: 'Enter', repeat: true }, true], [{ key: ' ', repeat: true }, true],
+    [{ key: 'Enter', repeat: false }, false], [{ key: ' ', repeat: false }, false],
+    [{ key: 'e', repeat: true }, false], [{ key: 'ArrowRight', repeat: true }, false],
+  ];
+  for (const [pressed, held] of rows) assert.equal(repeatedPress(pressed), held, `${JSON.stringify(pressed)} held`);
 });
