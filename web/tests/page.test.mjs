@@ -440,6 +440,18 @@ for (const { name, keys, shows } of drawings) {
   });
 }
 
+pageTest('while watching, the run\'s list marks as the current step the one whose sentence is on show, and that one alone', async () => {
+  await tabTo('#first');
+  for (const steps of [0, 1, 3, 5, 25]) {
+    await press('Home');
+    await press('ArrowRight', steps);
+    const { sentence, current } = await shown();
+    const marked = await page.$$eval('#run [aria-current]', (items) => items.length);
+    assert.equal(marked, 1, `at step ${steps}, ${marked} items of the run's list are marked current`);
+    assert.equal(current, sentence, `at step ${steps}, the run's list marks another step than the one on show`);
+  }
+});
+
 pageTest('stepping back gives the very state before, by step and by pass', async () => {
   await tabTo('#first');
   await press('ArrowRight', 7);
