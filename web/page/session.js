@@ -300,14 +300,17 @@ function unsorted(state, which) {
 
 // The texts that choosing case `id` puts in the fields, with the case of each data set and the
 // data set it teaches on, or null: a case's own data, and the other field's as typed; for 'own',
-// the learner's own data of each data set that has them, the text typed last first.
+// the learner's own data of each data set that has them, the text typed last first, shown in the
+// data set on show where it has them, or else in the one that has, so that the list and the
+// picture show them, whichever case was on show before.
 function caseTexts(state, id) {
   if (id === 'own') {
     const own = (which) => unsorted(state, which) ?? state.own[which];
+    const owned = dataSets.filter((which) => own(which) !== null);
     return {
       texts: Object.fromEntries(dataSets.map((which) => [which, own(which) ?? state.typed[which]])),
       cases: Object.fromEntries(dataSets.map((which) => [which, own(which) === null ? state.cases[which] : 'own'])),
-      which: null,
+      which: owned.includes(state.which) ? state.which : owned[0],
     };
   }
   const chosen = state.offered.find((one) => one.id === id);

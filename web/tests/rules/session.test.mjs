@@ -435,6 +435,24 @@ test('a case chosen takes its data and shows its data set; the learner\'s own da
   assert.equal(session.caseChosen(typed, 'nonsense', record), typed, 'a case the page does not offer');
 });
 
+// Each row: the learner's own data, sorted, and the case chosen after them, of either data set.
+const ownAfterCase = [
+  ['own numbers, after a numbers\' case', 'numbers', '6 1 8', 'reversed'],
+  ['own numbers, after a names\' case', 'numbers', '6 1 8', 'capitals'],
+  ['own names, after a names\' case', 'names', 'ann bea', 'capitals'],
+  ['own names, after a numbers\' case', 'names', 'ann bea', 'reversed'],
+];
+
+for (const [name, which, text, after] of ownAfterCase) {
+  test(`"Your own data" chosen from the list puts them on show: ${name}`, () => {
+    const owned = session.dataSubmitted(session.typeData(startedWith(), which, text), record);
+    const own = session.caseChosen(session.caseChosen(owned, after, record), 'own', record);
+    assert.deepEqual([own.which, own.texts[which], own.cases[which]], [which, text, 'own'], 'their data set on show, with their text');
+    assert.equal(sceneOf(own, english).caseList.chosen, 'own', 'the list shows "Your own data" chosen');
+    assert.deepEqual(session.runShown(own).states[0].list, owned.runs[which].states[0].list, 'the picture shows their run');
+  });
+}
+
 test('text typed and never sorted, which a case chosen replaces, is kept as the learner\'s own, one choice away', () => {
   const typed = session.typeData(startedWith(), 'numbers', '6 1 8');
   const reversed = session.caseChosen(typed, 'reversed', record);
