@@ -52,44 +52,43 @@ export const buttons = {
 // state as it stands, whose mode says what a key presses.
 function wire(document, dispatch, current, { record, measure }) {
   const named = (name) => document.getElementById(ids[name]);
-  const byId = (id) => document.getElementById(id);
   const window = document.defaultView;
   for (const which of session.dataSets) {
     named(which).addEventListener('input', (event) => dispatch(session.typeData, which, event.target.value));
   }
-  byId('data').addEventListener('submit', (event) => {
+  named('dataForm').addEventListener('submit', (event) => {
     event.preventDefault();
     dispatch(session.dataSubmitted, record);
   });
   named('caseList').addEventListener('change', (event) => dispatch(session.caseChosen, event.target.value, record));
   named('languageList').addEventListener('change', (event) => dispatch(session.chooseLanguage, event.target.value));
-  for (const radio of document.querySelectorAll('input[name="which"]')) {
-    radio.addEventListener('change', () => dispatch(session.chooseWhich, radio.value));
+  for (const which of session.dataSets) {
+    named(`which.${which}`).addEventListener('change', () => dispatch(session.chooseWhich, which));
   }
-  for (const radio of document.querySelectorAll('input[name="mode"]')) {
-    radio.addEventListener('change', () => dispatch(session.chooseMode, radio.value));
+  for (const mode of session.modes) {
+    named(`mode.${mode}`).addEventListener('change', () => dispatch(session.chooseMode, mode));
   }
   for (const what of measures) {
     named(`expect.${what}`).addEventListener('input', (event) => dispatch(session.expect, what, event.target.value));
   }
   named('guess').addEventListener('input', (event) => dispatch(session.guessGrowth, event.target.value));
-  byId('growth-guess').addEventListener('submit', (event) => {
+  named('guessForm').addEventListener('submit', (event) => {
     event.preventDefault();
     dispatch(session.growthAsked, measure);
   });
   named('seed').addEventListener('input', (event) => dispatch(session.typeSeed, event.target.value));
-  byId('growth-seed').addEventListener('submit', (event) => {
+  named('seedForm').addEventListener('submit', (event) => {
     event.preventDefault();
     dispatch(session.seedSubmitted, measure);
   });
-  byId('copy-link').addEventListener('click', () => dispatch(session.copyLink));
+  named('copyLink').addEventListener('click', () => dispatch(session.copyLink));
   window.addEventListener('hashchange', () => dispatch(session.linkFollowed, new URL(window.location.href).hash, record));
-  byId('speed').addEventListener('input', (event) => dispatch(session.setSpeed, Number(event.target.value)));
-  byId('volume').addEventListener('input', (event) => dispatch(session.setVolume, Number(event.target.value) / 100));
+  named('speed').addEventListener('input', (event) => dispatch(session.setSpeed, Number(event.target.value)));
+  named('volume').addEventListener('input', (event) => dispatch(session.setVolume, Number(event.target.value) / 100));
   for (const [name, transition] of Object.entries(buttons)) {
     named(name).addEventListener('click', () => dispatch(transition));
   }
-  byId('results-wrong').addEventListener('click', (event) => {
+  named('resultsWrong').addEventListener('click', (event) => {
     const button = event.target.closest('button[data-step]');
     if (button) dispatch(session.openJudged, Number(button.dataset.step));
   });

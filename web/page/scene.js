@@ -1,10 +1,10 @@
 // What the page shows of a state, as plain data: every text, mark and switch that changes as the
 // learner goes, the texts of the fields and the lists to choose from, and nothing else.
-// paint.js writes a scene onto the page and reads nothing else to decide what to draw, so that a
-// scene holds all that a state lets the page show: while a step is asked, the scene is drawn
-// from the steps before it alone. A scene names the parts of the page in its own words (the
-// buttons as `controls` lists them, the fields by what they hold); paint.js alone knows their
-// HTML ids.
+// paint.js writes a scene onto the page and reads nothing else to decide what to draw but the
+// words that stand still, so that a scene holds all that a state lets the page show: while a step
+// is asked, the scene is drawn from the steps before it alone. A scene names the parts of the page
+// in its own words (the buttons as `controls` lists them, the fields by what they hold, the line
+// of the loop at work by its role); paint.js alone knows their HTML ids.
 import { teaches } from './cases.js';
 import { asked, longest, measures, mostSeed, orders, workAt } from './growth.js';
 import { languages, languageTagged } from './languages.js';
