@@ -34,11 +34,7 @@
 //                                   'forward' for both)
 //   { effect: 'reveal', on }        bring a part of the page into sight, if it is out of it
 //
-// Counting: a step's `number` runs from 1, as the learner counts the steps; a state's index `at`
-// from 0, the data before the sort, so that state `at` is what the first `at` steps leave and
-// stepAfter(run, at) is the step that leads on from it; a slot's `byte` from 0, as the C++
-// indexes it; and an item's place in the list, as the page says it, is its index from 0, as the
-// code indexes it.
+// Steps, states, bytes and places are counted as model.js says at its head.
 import { casesOfTexts, casesWith, casesWithChosen, whichOf, textsOf } from './cases.js';
 import { growthOf, measures, seedOf } from './growth.js';
 import { choicesOf, fragmentOf, linkOf, textsOfChoices } from './link.js';
