@@ -5,6 +5,7 @@
 import { casesWith } from './cases.js';
 import { measures } from './growth.js';
 import { keptByFocus, keyOf, keys, repeatedPress } from './keys.js';
+import { pageOf } from './link.js';
 import { startLoop } from './loop.js';
 import { ids } from './paint.js';
 import { answerButtons } from './scene.js';
@@ -16,14 +17,9 @@ import * as session from './session.js';
 // record gave for them, which must keep the page's rules (scene.js, programRefusedSaid);
 // `painter` paints a scene (paint.js) and `player` plays the steps' tones (player.js).
 export function startPage({ window, record, measure, program, recorded, language, painter, player }) {
-  // A link to the page carries no query: whatever a server put there is the server's, not the
-  // learner's to hand on.
-  const page = new URL(window.location.href);
-  page.hash = '';
-  page.search = '';
   const state = session.firstState({
     recorded, texts: program, cases: { numbers: 'program', names: 'program' },
-    offered: casesWith(program), language, page: page.href,
+    offered: casesWith(program), language, page: pageOf(window.location.href),
   });
   const { dispatch, state: current } = startLoop({ window, state, painter, player });
   wire(window.document, dispatch, current, { record, measure });
