@@ -27,8 +27,8 @@ if(NOT loop)
 endif()
 
 # The lines that the page lights, each found once here by what it says, so that a reworded loop
-# stops the build rather than the page: a role and its line's number, from 0, for each.
-set(loop_lines "")
+# stops the build rather than the page: for each role (model.js, lineShown), the id of its line,
+# line- and the role in small words apart by hyphens, as paint.js's `ids` names it.
 foreach(role_and_text IN ITEMS "compare=out_of_order(left);" "exchange=exchange(left);"
                                "passEnd=watch.pass_ended" "loopEnd=while (exchanges > 0)")
   string(REGEX REPLACE "=.*" "" role "${role_and_text}")
@@ -42,9 +42,9 @@ foreach(role_and_text IN ITEMS "compare=out_of_order(left);" "exchange=exchange(
   string(SUBSTRING "${loop}" 0 ${at} before)
   string(REGEX MATCHALL "\n" breaks "${before}")
   list(LENGTH breaks line)
-  string(APPEND loop_lines " ${role}:${line}")
+  string(REGEX REPLACE "([A-Z])" "-\\1" id "line-${role}")
+  string(TOLOWER "${id}" id_of_line_${line})
 endforeach()
-string(STRIP "${loop_lines}" loop_lines)
 
 # escape_html(VARIABLE): the text of the variable, fit to stand in HTML and in its attributes.
 function(escape_html variable)
@@ -55,7 +55,24 @@ function(escape_html variable)
   string(REPLACE "\"" "&quot;" text "${text}")
   set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
-escape_html(loop)
+
+# The loop as the page shows it: each line a span of its own, which the page lights by its id.
+set(rest "${loop}")
+set(line 0)
+set(loop_html "")
+while(NOT rest STREQUAL "")
+  string(FIND "${rest}" "\n" end)
+  string(SUBSTRING "${rest}" 0 ${end} text)
+  math(EXPR after "${end} + 1")
+  string(SUBSTRING "${rest}" ${after} -1 rest)
+  escape_html(text)
+  set(id "")
+  if(DEFINED id_of_line_${line})
+    set(id " id=\"${id_of_line_${line}}\"")
+  endif()
+  string(APPEND loop_html "<span class=\"line\"${id}>${text}</span>")
+  math(EXPR line "${line} + 1")
+endwhile()
 
 # The program's data sets, as app/main.cpp gives them.
 include(${source}/web/program_data.cmake)
@@ -92,8 +109,7 @@ string(REPLACE "<!-- program -->" "${program}" page "${page}")
 string(REPLACE "<!-- numbers -->" "${numbers_value}" page "${page}")
 string(REPLACE "<!-- names -->" "${names_value}" page "${page}")
 string(REPLACE "<!-- picture -->" "${picture}" page "${page}")
-string(REPLACE "<!-- loop -->" "${loop}" page "${page}")
-string(REPLACE "<!-- loop lines -->" "${loop_lines}" page "${page}")
+string(REPLACE "<!-- loop -->" "${loop_html}" page "${page}")
 # The module last, so that nothing in its text is taken for a marker.
 string(REPLACE "/* style */" "${style}" page "${page}")
 string(REPLACE "/* script */" "${script}" page "${page}")

@@ -7,8 +7,8 @@ export const measures = ['comparisons', 'exchanges', 'passes'];
 // The longest list measured: LONGEST_MEASURED of growth.h.
 export const longest = 100;
 
-// The list that the learner is asked about before the figures are shown.
-export const asked = { length: 10, order: 'reversed' };
+// The list whose comparisons the learner guesses before the figures are shown.
+export const guessedList = { length: 10, order: 'reversed' };
 
 // The seeds that the C++ takes: a 32-bit unsigned integer, as std::mt19937 is seeded.
 export const mostSeed = 4294967295;

@@ -1,66 +1,15 @@
 // Starts the page, and wires what the learner does (keys, clicks, taps, the fields, the lists of
 // cases and languages, and a link's fragment) to the session's transitions, which the loop
-// (loop.js) performs. It holds no rule of its own: what each does is session.js's.
+// (loop.js) performs. It holds no rule of its own: what each does is session.js's, and which key
+// presses what is keys.js's.
 import { casesWith } from './cases.js';
 import { measures } from './growth.js';
+import { keptByFocus, keyOf, keys, repeatedPress } from './keys.js';
+import { pageOf } from './link.js';
 import { startLoop } from './loop.js';
 import { ids } from './paint.js';
 import { answerButtons } from './scene.js';
 import * as session from './session.js';
-
-// The button that each key presses, by its name (scene.js), in each mode, wherever the focus is
-// but on a control that keeps the key for itself (keptByFocus). A key held down presses it again
-// and again, as the keyboard repeats it: the steps go on, but a step answered is never answered
-// again.
-export const keys = {
-  watch: {
-    Home: 'first', PageUp: 'previousPass', ArrowLeft: 'back', ' ': 'play',
-    ArrowRight: 'forward', PageDown: 'nextPass', End: 'last', u: 'undo', m: 'sound',
-  },
-  judge: {
-    e: 'answerExchange', l: 'answerLeave', a: 'answerAnother', s: 'answerStop',
-    n: 'nextStep', Home: 'startAgain', Escape: 'backToResults', u: 'undo', m: 'sound',
-  },
-};
-
-// The key pressed as the keys above name it: a named key as it is, a letter in small; and where
-// the keyboard's layout types another script, as an Arabic one types ث on the key marked E, the
-// Latin letter of the key.
-export function keyOf({ key, code }) {
-  if (key.length > 1 || key === ' ') return key;
-  if (/^[\x21-\x7e]$/.test(key)) return key.toLowerCase();
-  return /^Key[A-Z]$/.test(code) ? code.slice(3).toLowerCase() : key;
-}
-
-// Whether a key is Enter or Space held down on a button, which would press each answer button
-// that the focus moves to in turn: an answer is given by a press, not by a key held.
-export function repeatedPress({ key, repeat }) {
-  return repeat && (key === 'Enter' || key === ' ');
-}
-
-// Whether the element with the focus keeps the key for itself: a text field or the list of cases
-// every key, a radio button its arrows and Space, the speed slider its arrows and the keys that
-// move it to an end or by a page, a box wider or taller than its place (a region that takes the
-// focus) the keys that scroll it that way, since a keyboard has no other way to its hidden part,
-// and a button or the summary of a part that opens Space and Enter, which press it.
-export function keptByFocus(target, key) {
-  const { HTMLButtonElement, HTMLInputElement, HTMLSelectElement, HTMLTextAreaElement } = target.ownerDocument.defaultView;
-  if (target instanceof HTMLSelectElement || target instanceof HTMLTextAreaElement) return true;
-  if (target.matches('[role="region"][tabindex="0"]')) {
-    const across = target.scrollWidth > target.clientWidth && ['ArrowLeft', 'ArrowRight'].includes(key);
-    const down = target.scrollHeight > target.clientHeight &&
-      ['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End', ' '].includes(key);
-    return across || down;
-  }
-  if (target instanceof HTMLInputElement) {
-    if (target.type === 'radio') return key.startsWith('Arrow') || key === ' ';
-    if (target.type === 'range') {
-      return key.startsWith('Arrow') || ['Home', 'End', 'PageUp', 'PageDown'].includes(key);
-    }
-    return true;
-  }
-  return (target instanceof HTMLButtonElement || target.localName === 'summary') && (key === ' ' || key === 'Enter');
-}
 
 // Starts the page, drawn in a language whose words loadWords has given (languages.js): `record`
 // is the C++'s watch(numbers, names), texts to what it recorded, and `measure` its growth(seed),
@@ -68,14 +17,9 @@ export function keptByFocus(target, key) {
 // record gave for them, which must keep the page's rules (scene.js, programRefusedSaid);
 // `painter` paints a scene (paint.js) and `player` plays the steps' tones (player.js).
 export function startPage({ window, record, measure, program, recorded, language, painter, player }) {
-  // A link to the page carries no query: whatever a server put there is the server's, not the
-  // learner's to hand on.
-  const page = new URL(window.location.href);
-  page.hash = '';
-  page.search = '';
   const state = session.firstState({
     recorded, texts: program, cases: { numbers: 'program', names: 'program' },
-    offered: casesWith(program), language, page: page.href,
+    offered: casesWith(program), language, page: pageOf(window.location.href),
   });
   const { dispatch, state: current } = startLoop({ window, state, painter, player });
   wire(window.document, dispatch, current, { record, measure });
@@ -104,44 +48,43 @@ export const buttons = {
 // state as it stands, whose mode says what a key presses.
 function wire(document, dispatch, current, { record, measure }) {
   const named = (name) => document.getElementById(ids[name]);
-  const byId = (id) => document.getElementById(id);
   const window = document.defaultView;
   for (const which of session.dataSets) {
     named(which).addEventListener('input', (event) => dispatch(session.typeData, which, event.target.value));
   }
-  byId('data').addEventListener('submit', (event) => {
+  named('dataForm').addEventListener('submit', (event) => {
     event.preventDefault();
     dispatch(session.dataSubmitted, record);
   });
   named('caseList').addEventListener('change', (event) => dispatch(session.caseChosen, event.target.value, record));
   named('languageList').addEventListener('change', (event) => dispatch(session.chooseLanguage, event.target.value));
-  for (const radio of document.querySelectorAll('input[name="which"]')) {
-    radio.addEventListener('change', () => dispatch(session.chooseWhich, radio.value));
+  for (const which of session.dataSets) {
+    named(`which.${which}`).addEventListener('change', () => dispatch(session.chooseWhich, which));
   }
-  for (const radio of document.querySelectorAll('input[name="mode"]')) {
-    radio.addEventListener('change', () => dispatch(session.chooseMode, radio.value));
+  for (const mode of session.modes) {
+    named(`mode.${mode}`).addEventListener('change', () => dispatch(session.chooseMode, mode));
   }
   for (const what of measures) {
     named(`expect.${what}`).addEventListener('input', (event) => dispatch(session.expect, what, event.target.value));
   }
   named('guess').addEventListener('input', (event) => dispatch(session.guessGrowth, event.target.value));
-  byId('growth-guess').addEventListener('submit', (event) => {
+  named('guessForm').addEventListener('submit', (event) => {
     event.preventDefault();
     dispatch(session.growthAsked, measure);
   });
   named('seed').addEventListener('input', (event) => dispatch(session.typeSeed, event.target.value));
-  byId('growth-seed').addEventListener('submit', (event) => {
+  named('seedForm').addEventListener('submit', (event) => {
     event.preventDefault();
     dispatch(session.seedSubmitted, measure);
   });
-  byId('copy-link').addEventListener('click', () => dispatch(session.copyLink));
+  named('copyLink').addEventListener('click', () => dispatch(session.copyLink));
   window.addEventListener('hashchange', () => dispatch(session.linkFollowed, new URL(window.location.href).hash, record));
-  byId('speed').addEventListener('input', (event) => dispatch(session.setSpeed, Number(event.target.value)));
-  byId('volume').addEventListener('input', (event) => dispatch(session.setVolume, Number(event.target.value) / 100));
+  named('speed').addEventListener('input', (event) => dispatch(session.setSpeed, Number(event.target.value)));
+  named('volume').addEventListener('input', (event) => dispatch(session.setVolume, Number(event.target.value) / 100));
   for (const [name, transition] of Object.entries(buttons)) {
     named(name).addEventListener('click', () => dispatch(transition));
   }
-  byId('results-wrong').addEventListener('click', (event) => {
+  named('resultsWrong').addEventListener('click', (event) => {
     const button = event.target.closest('button[data-step]');
     if (button) dispatch(session.openJudged, Number(button.dataset.step));
   });

@@ -15,6 +15,15 @@ export function fragmentOf(state) {
   return `#${params}`;
 }
 
+// The address that links to the page start from, the page's own without its fragment: and
+// without a query, which is whatever a server put there, not the learner's to hand on.
+export function pageOf(address) {
+  const page = new URL(address);
+  page.hash = '';
+  page.search = '';
+  return page.href;
+}
+
 export function linkOf(state) {
   return `${state.page}${fragmentOf(state)}`;
 }

@@ -9,28 +9,28 @@ import { painterOf, sayStill } from './paint.js';
 import { playerOf } from './player.js';
 import { programRefusedSaid } from './scene.js';
 
-// The learner's language, the first of their browser's that the page has; its words stand on the
-// page while the C++ starts.
 // Says `text` in the page's notice, where the sort stands otherwise.
 function notice(text) {
-  const said = document.getElementById('load-error');
-  said.textContent = text;
-  said.hidden = false;
+  const shown = document.getElementById('load-error');
+  shown.textContent = text;
+  shown.hidden = false;
 }
 
+// Starts the page in the learner's language, the first of their browser's that the page has; its
+// words stand on the page while the C++ starts.
 function start() {
   const language = languageFor(navigator.languages);
-  const words = loadWords(document, language).then((said) => {
-    sayStill(document, said, languageTagged(language).direction);
-    return said;
+  const wordsLoaded = loadWords(document, language).then((words) => {
+    sayStill(document, words, languageTagged(language).direction);
+    return words;
   });
 
-  Promise.all([loadWatch(), words]).then(([cpp, said]) => {
+  Promise.all([loadWatch(), wordsLoaded]).then(([cpp, words]) => {
     const record = (texts) => JSON.parse(cpp.watch(texts.numbers, texts.names));
     // The program's own data, as the page's build took them from app/main.cpp (web/assemble.cmake).
     const program = JSON.parse(document.getElementById('program').textContent);
     const recorded = record(program);
-    const refused = programRefusedSaid(recorded, said);
+    const refused = programRefusedSaid(recorded, words);
     if (refused !== null) {
       notice(refused);
       return;
@@ -49,10 +49,10 @@ function start() {
   }).catch((error) => {
     // A page whose C++ cannot be loaded says so, rather than standing silent.
     console.error(error);
-    words.catch(() => loadWords(document, 'en').then((said) => {
-      sayStill(document, said, 'ltr');
-      return said;
-    })).then((said) => notice(said.say('page.loadError', { error: String(error) })));
+    wordsLoaded.catch(() => loadWords(document, 'en').then((words) => {
+      sayStill(document, words, 'ltr');
+      return words;
+    })).then((words) => notice(words.say('page.loadError', { error: String(error) })));
   });
 }
 

@@ -3,11 +3,14 @@
 // step, the question about a step and its truth, the letters that tell equal numbers apart, and
 // the line of the loop at work.
 //
-// Steps are numbered from 1, as the learner counts them. A run has a state after each step, and
-// one before the first: state `at` is what the first `at` steps leave, from state 0, the data
-// before the sort, to state stepCount(run), the data sorted; stepAfter(run, at) leads on from state
-// `at`. Bytes of a name slot are indexed from 0, as the C++ indexes them, and so are the items of
-// the list, as the page says their places.
+// How the page counts, here once for all its modules: a step's `number` runs from 1, as the learner
+// counts the steps. A run has a state after each step, and one before the first: a state's index
+// `at` runs from 0, the data before the sort, to stepCount(run), the data sorted, which is also the
+// number of the last step, so that state `at` is what the first `at` steps leave and
+// stepAfter(run, at) is the step that leads on from it. A slot's `byte` is indexed from 0, as the
+// C++ indexes it, and so is an item's place in the list, which the page says as the code indexes
+// it ("positions 2 and 3"); an item of the learner's typed text is counted from 1 ("number 3"), as
+// the C++'s reader counts it (web/watch/watch.h).
 import { data, said } from './words.js';
 
 // The run of one data set: `recorded` is the C++'s {start, steps}; `which` is 'numbers' or 'names'.

@@ -1,15 +1,18 @@
 // Writes a scene (scene.js) onto the page: whatever the page shows of a state, the scene holds, and
-// nothing here reads the page to decide what to draw. Beside the scene, a painter keeps the scene
-// it drew before, to draw anew only what changed; and to keep a keyboard user's place, it reads
-// where the focus is, and whether that element is still on the page and shown (keepFocus). `ids` is the one table from the names that a scene gives the parts of the
-// page to their HTML ids.
+// nothing here reads the page to decide what to draw but the key of each still word's message,
+// which the page's HTML gives it (sayStill). Beside the scene, a painter keeps the scene it drew
+// before, to draw anew only what changed; and to keep a keyboard user's place, it reads where the
+// focus is, and whether that element is still on the page and shown (keepFocus). `ids` is the one
+// table from the names that a scene and input.js give the parts of the page to their HTML ids.
 import { measures } from './growth.js';
 import { play, placesIn } from './motion.js';
 import { controls } from './scene.js';
-import { dataSets } from './session.js';
+import { dataSets, modes } from './session.js';
 import { data } from './words.js';
 
-// The HTML id of each part of the page that a scene names.
+// The HTML id of each part of the page that a scene or input.js names. The lines of the loop's code
+// are named by their role (model.js, lineShown), and their ids given by the page's build
+// (web/assemble.cmake).
 export const ids = {
   first: 'first', previousPass: 'previous-pass', back: 'back', play: 'play', forward: 'forward',
   nextPass: 'next-pass', last: 'last',
@@ -24,8 +27,13 @@ export const ids = {
   'expect.comparisons.error': 'expect-comparisons-error', 'expect.exchanges.error': 'expect-exchanges-error',
   'expect.passes.error': 'expect-passes-error',
   caseList: 'case', languageList: 'language',
+  'which.numbers': 'which-numbers', 'which.names': 'which-names', 'mode.watch': 'mode-watch', 'mode.judge': 'mode-judge',
+  speed: 'speed', volume: 'volume', copyLink: 'copy-link',
+  dataForm: 'data', guessForm: 'growth-guess', seedForm: 'growth-seed',
   judgingControls: 'judging-controls', watchingControls: 'watching-controls',
-  resultsHeading: 'results-heading',
+  resultsHeading: 'results-heading', resultsWrong: 'results-wrong',
+  'line.compare': 'line-compare', 'line.exchange': 'line-exchange',
+  'line.passEnd': 'line-pass-end', 'line.loopEnd': 'line-loop-end',
 };
 
 // The parts of the page that an effect brings into sight, each from its first element to its last:
@@ -182,19 +190,10 @@ export function pictureDrawn(document, picture) {
 // What a picture draws, without the words that say it, which its label holds.
 const drawingOf = ({ description, ...drawing }) => JSON.stringify(drawing);
 
-// The parts of the page that paint() draws into: the document, each element by its id, and the
-// lines of the loop's code, each in a span of its own, with the line of each role (from the
-// page's build, web/assemble.cmake). Made once, at the first paint.
+// The parts of the page that paint() draws into: the document, and each element by its id.
 function pageOf(document) {
   const byId = (id) => document.getElementById(id);
-  const code = byId('code');
-  const lineOf = Object.fromEntries(code.dataset.lines.split(' ').map((pair) => {
-    const [role, line] = pair.split(':');
-    return [role, Number(line)];
-  }));
-  const lines = code.textContent.replace(/\n$/, '').split('\n').map((text) => elementOf(document, 'span', 'line', text));
-  code.replaceChildren(...lines);
-  return { document, byId, named: (name) => byId(ids[name]), lines, lineOf };
+  return { document, byId, named: (name) => byId(ids[name]) };
 }
 
 // A field takes the text of the scene where it is another than the one drawn before, so that the
@@ -203,10 +202,9 @@ function fieldDrawn(page, name, { text, error }, before) {
   const field = page.named(name);
   if (text !== before?.text) field.value = text;
   field.setAttribute('aria-invalid', String(error !== null));
-  const said = page.named(`${name}.error`);
-  if (!said) return;
-  said.hidden = error === null;
-  said.textContent = error ?? '';
+  const errorShown = page.named(`${name}.error`);
+  errorShown.hidden = error === null;
+  errorShown.textContent = error ?? '';
 }
 
 // A list's options, drawn anew where they are others than those drawn before, and the one chosen.
@@ -251,21 +249,21 @@ function paintData(page, scene, painted) {
 }
 
 function paintChoices(page, scene, painted) {
-  const { byId, document } = page;
-  for (const radio of document.querySelectorAll('input[name="which"]')) radio.checked = radio.value === scene.which;
-  for (const radio of document.querySelectorAll('input[name="mode"]')) radio.checked = radio.value === scene.mode;
+  const { byId } = page;
+  for (const which of dataSets) page.named(`which.${which}`).checked = which === scene.which;
+  for (const mode of modes) page.named(`mode.${mode}`).checked = mode === scene.mode;
   byId('expect').hidden = scene.expectHidden;
   for (const name of measures.map((what) => `expect.${what}`)) {
     fieldDrawn(page, name, scene.fields[name], painted?.fields[name]);
   }
   page.named('watchingControls').hidden = scene.watchingHidden;
   byId('play-label').textContent = scene.playLabel;
-  const speed = byId('speed');
+  const speed = page.named('speed');
   speed.value = String(scene.speed.value);
   speed.setAttribute('aria-valuetext', scene.speed.valueText);
   byId('speed-shown').textContent = scene.speed.valueText;
   page.named('sound').setAttribute('aria-pressed', String(scene.sound.on));
-  const volume = byId('volume');
+  const volume = page.named('volume');
   volume.value = String(Math.round(scene.sound.volume * 100));
   volume.setAttribute('aria-valuetext', scene.sound.valueText);
   page.named('judgingControls').hidden = scene.judgingHidden;
@@ -298,9 +296,12 @@ function paintStep(page, scene, painted) {
   const section = byId('stage');
   section.classList.toggle('names', scene.which === 'names');
   section.classList.toggle('judging', scene.mode === 'judge');
-  const atWork = scene.loopLine === null ? -1 : page.lineOf[scene.loopLine];
-  page.lines.forEach((line, index) => line.classList.toggle('at-work', index === atWork));
-  if (atWork >= 0) litInSight(page.lines[atWork]);
+  const lineOf = (role) => page.named(`line.${role}`);
+  if (painted?.loopLine) lineOf(painted.loopLine).classList.remove('at-work');
+  if (scene.loopLine !== null) {
+    lineOf(scene.loopLine).classList.add('at-work');
+    litInSight(lineOf(scene.loopLine));
+  }
   return before;
 }
 
@@ -319,7 +320,7 @@ function paintResults(page, scene) {
   byId('results-tally').textContent = results.tally;
   byId('results-expected').replaceChildren(...results.expected.map((text) => elementOf(document, 'li', '', text)));
   byId('results-intro').textContent = results.intro;
-  byId('results-wrong').replaceChildren(...results.wrong.map((step) => {
+  page.named('resultsWrong').replaceChildren(...results.wrong.map((step) => {
     const button = elementOf(document, 'button', '', step.label);
     button.type = 'button';
     button.dataset.step = String(step.number);
@@ -409,7 +410,7 @@ function paintWorksheet(page, { worksheet }) {
 function keepFocus(page, scene, painted, focused) {
   const { document } = page;
   if (!focused || focused === document.body) return;
-  const stepButton = (number) => document.querySelector(`#results-wrong [data-step="${number}"]`);
+  const stepButton = (number) => page.named('resultsWrong').querySelector(`[data-step="${number}"]`);
   const wasAnswering = page.named('judgingControls').contains(focused);
   const closed = painted?.results?.wrong.find((step) => step.opened);
   if (wasAnswering && painted?.results === null && scene.results !== null) {

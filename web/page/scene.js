@@ -1,12 +1,12 @@
 // What the page shows of a state, as plain data: every text, mark and switch that changes as the
 // learner goes, the texts of the fields and the lists to choose from, and nothing else.
-// paint.js writes a scene onto the page and reads nothing else to decide what to draw, so that a
-// scene holds all that a state lets the page show: while a step is asked, the scene is drawn
-// from the steps before it alone. A scene names the parts of the page in its own words (the
-// buttons as `controls` lists them, the fields by what they hold); paint.js alone knows their
-// HTML ids.
+// paint.js writes a scene onto the page and reads nothing else to decide what to draw but the
+// words that stand still, so that a scene holds all that a state lets the page show: while a step
+// is asked, the scene is drawn from the steps before it alone. A scene names the parts of the page
+// in its own words (the buttons as `controls` lists them, the fields by what they hold, the line
+// of the loop at work by its role); paint.js alone knows their HTML ids.
 import { teaches } from './cases.js';
-import { asked, longest, measures, mostSeed, orders, workAt } from './growth.js';
+import { guessedList, longest, measures, mostSeed, orders, workAt } from './growth.js';
 import { languages, languageTagged } from './languages.js';
 import { linkOf } from './link.js';
 import {
@@ -114,18 +114,18 @@ function verdictOf(run, given, answers, words) {
 
 // The sentence of state `number` of the run: while watching, the data before the sort say how to
 // go on from them, which judging, asked about each step, does not.
-function stateSaid(run, number, watching) {
+function stateSaid(run, number, inWatching) {
   const sentence = sentenceOf(run, number);
-  return number === 0 && watching ? said('start.watching', { start: sentence }) : sentence;
+  return number === 0 && inWatching ? said('start.watching', { start: sentence }) : sentence;
 }
 
 // The list of the run, a sentence a step: all of it while watching, and only the steps on show
 // while judging, each judged wrongly with the answer given.
-function runListOf(run, upTo, answers, watching, words) {
+function runListOf(run, upTo, answers, inWatching, words) {
   const wrong = new Map(answers.filter((given) => !given.right).map((given) => [given.number, given]));
   const items = [];
   for (let number = 0; number <= upTo; ++number) {
-    const sentence = stateSaid(run, number, watching);
+    const sentence = stateSaid(run, number, inWatching);
     const given = wrong.get(number);
     items.push(words.say(given ? said('run.youSaid', { sentence, given: said(`given.${given.choice}`) })
                                : sentence));
@@ -205,15 +205,15 @@ function ruleSaid(which, rules, words) {
 // run's figure beside their guess, what to notice, the plots and their table.
 function growthSceneOf(growth, rules, words) {
   const intro = words.say('growth.intro', { longest, most: rules.mostItems });
-  const question = words.say('growth.question', { length: asked.length });
+  const question = words.say('growth.question', { length: guessedList.length });
   const { measured } = growth;
   if (measured === null) return { intro, question, figures: null };
-  const made = workAt(measured, asked.order, asked.length);
+  const made = workAt(measured, guessedList.order, guessedList.length);
   const told = {
     made: said('count.comparisons', { count: made.comparisons }),
-    length: asked.length,
+    length: guessedList.length,
     passes: said('count.passes', { count: made.passes }),
-    perPass: said('count.comparisons', { count: asked.length - 1 }),
+    perPass: said('count.comparisons', { count: guessedList.length - 1 }),
   };
   // The figures come only for a guess that is a count, or none (session.js, growthAsked).
   const guess = countOf(growth.guess);

@@ -34,11 +34,7 @@
 //                                   'forward' for both)
 //   { effect: 'reveal', on }        bring a part of the page into sight, if it is out of it
 //
-// Counting: a step's `number` runs from 1, as the learner counts the steps; a state's index `at`
-// from 0, the data before the sort, so that state `at` is what the first `at` steps leave and
-// stepAfter(run, at) is the step that leads on from it; a slot's `byte` from 0, as the C++
-// indexes it; and an item's place in the list, as the page says it, is its index from 0, as the
-// code indexes it.
+// Steps, states, bytes and places are counted as model.js says at its head.
 import { casesOfTexts, casesWith, casesWithChosen, whichOf, textsOf } from './cases.js';
 import { growthOf, measures, seedOf } from './growth.js';
 import { choicesOf, fragmentOf, linkOf, textsOfChoices } from './link.js';
@@ -232,44 +228,66 @@ function ownOf(state, texts, cases) {
   return Object.fromEntries(dataSets.map((which) => [which, cases[which] === 'own' ? texts[which] : state.own[which]]));
 }
 
-// What the C++ recorded (`record`, texts → recorded) for the texts of the two fields, and the case
-// of each data set (cases.js); `fromList` says that a case chosen from the list brought them,
-// `then` a change that good data take with them (a data set chosen, a link's choices), state to
-// state, in the same transition, so that an offer to undo what the new data dropped outlasts it.
-// Bad data leave the runs on show, say what is wrong and keep what is typed; the same data as
-// those on show, however written, keep their run where it is; new data start their own run anew.
-export function dataSorted(state, { texts, cases, record, fromList = false, then = null }) {
+// What the C++ recorded (`record`, texts → recorded) for the texts of the two fields, what it
+// refused of each data set, or null, and whether it refused any.
+function readingOf(texts, record) {
   const recorded = record(texts);
   const errors = Object.fromEntries(dataSets.map((which) => {
     const run = recorded[which];
     return [which, 'error' in run ? run : null];
   }));
-  if (dataSets.some((which) => errors[which])) {
-    return outcome(byLearner({ ...state, typed: texts, errors }), focusOnError(texts, errors));
-  }
-  const renewed = dataSets.filter((which) =>
+  return { recorded, errors, refused: dataSets.some((which) => errors[which]) };
+}
+
+// Bad data leave the runs on show, say what is wrong and keep what is typed.
+function dataRefused(state, texts, errors) {
+  return outcome(byLearner({ ...state, typed: texts, errors }), focusOnError(texts, errors));
+}
+
+// Whether the texts and cases are those on show, none of them refused.
+function onShow(state, texts, cases) {
+  return dataSets.every((which) =>
+    texts[which] === state.texts[which] && cases[which] === state.cases[which] && !state.errors[which]);
+}
+
+// The data sets whose list, as the C++ `recorded` it, is another than the one on show.
+function renewedBy(state, recorded) {
+  return dataSets.filter((which) =>
     JSON.stringify(recorded[which].start) !== JSON.stringify(state.runs[which].states[0].list));
-  const reason = fromList ? 'case' : 'data';
-  const own = ownOf(state, texts, cases);
-  let sorted;
-  if (renewed.length === 0) {
-    const same = dataSets.every((which) =>
-      texts[which] === state.texts[which] && cases[which] === state.cases[which] && !state.errors[which]);
-    // A case of the list chosen again keeps the list's offer, though its data are on show already.
-    if (same && !fromList && then === null) return unchanged(state);
-    sorted = same && !fromList ? byLearner(state)
-                               : keepingUndo(state, { ...state, texts, typed: texts, own, errors, cases }, reason);
-  } else {
-    const fresh = withRuns(recorded, texts);
-    const kept = (part) => Object.fromEntries(dataSets.map((which) =>
-      [which, renewed.includes(which) ? fresh[part][which] : state[part][which]]));
-    sorted = keepingUndo(state, {
-      ...state, ...fresh, runs: kept('runs'), judging: kept('judging'), typed: texts, own,
-      watching: renewed.includes(state.which) ? fresh.watching : state.watching, errors, cases,
-    }, reason);
-  }
-  const followed = then === null ? sorted : then(sorted);
-  return outcome(followed, timerOf(followed), addressOf(followed));
+}
+
+// The state with good data on show, the `texts` that the C++ `recorded`, with the case of each
+// data set (cases.js): the same data as those on show, however written, keep their run where it
+// is; new data start their own run anew, and watching them, where they are on show, from the start.
+function withData(state, { texts, cases, recorded }) {
+  const taken = {
+    ...state, texts, typed: texts, own: ownOf(state, texts, cases), cases,
+    errors: Object.fromEntries(dataSets.map((which) => [which, null])),
+  };
+  const renewed = renewedBy(state, recorded);
+  if (renewed.length === 0) return taken;
+  const fresh = withRuns(recorded, texts);
+  const kept = (part) => Object.fromEntries(dataSets.map((which) =>
+    [which, renewed.includes(which) ? fresh[part][which] : state[part][which]]));
+  return {
+    ...taken, ...fresh, runs: kept('runs'), judging: kept('judging'),
+    watching: renewed.includes(state.which) ? fresh.watching : state.watching,
+  };
+}
+
+// The outcome of a state with the timer and the address that it asks for.
+function withTimerAndAddress(state) {
+  return outcome(state, timerOf(state), addressOf(state));
+}
+
+// The texts of the two fields sorted (`record`, texts → recorded, the C++'s reader), with the case
+// of each data set (cases.js), and a way back to the answers that they drop; the data on show, as
+// they were, change nothing.
+export function dataSorted(state, { texts, cases, record }) {
+  const { recorded, errors, refused } = readingOf(texts, record);
+  if (refused) return dataRefused(state, texts, errors);
+  if (onShow(state, texts, cases)) return unchanged(state);
+  return withTimerAndAddress(keepingUndo(state, withData(state, { texts, cases, recorded }), 'data'));
 }
 
 // The learner's text in a data field, as typed: without the marks that set the page's data apart
@@ -283,12 +301,15 @@ export function typeData(state, which, text) {
 // The fields' texts sorted, as the learner asks with Enter or the button, which says whether that
 // put new data on show: without a word, a sort of the data on show already would seem to be lost.
 export function dataSubmitted(state, record) {
+  const texts = state.typed;
+  // The C++ reads the texts once: what it recorded also says whether they are new.
+  const recorded = record(texts);
   const { state: sorted, effects } = dataSorted(state, {
-    texts: state.typed, cases: casesOfTexts(state.typed, state.cases, state.offered), record,
+    texts, cases: casesOfTexts(texts, state.cases, state.offered), record: () => recorded,
   });
   const refused = dataSets.some((which) => sorted.errors[which]);
-  const same = dataSets.every((which) => sorted.runs[which] === state.runs[which]);
-  return { state: { ...sorted, sorting: refused ? null : same ? 'same' : 'sorted' }, effects };
+  const sorting = refused ? null : renewedBy(state, recorded).length === 0 ? 'same' : 'sorted';
+  return { state: { ...sorted, sorting }, effects };
 }
 
 // The text typed into a data set's field and not yet sorted, or null: what a case chosen now
@@ -300,14 +321,17 @@ function unsorted(state, which) {
 
 // The texts that choosing case `id` puts in the fields, with the case of each data set and the
 // data set it teaches on, or null: a case's own data, and the other field's as typed; for 'own',
-// the learner's own data of each data set that has them, the text typed last first.
+// the learner's own data of each data set that has them, the text typed last first, shown in the
+// data set on show where it has them, or else in the one that has, so that the list and the
+// picture show them, whichever case was on show before.
 function caseTexts(state, id) {
   if (id === 'own') {
     const own = (which) => unsorted(state, which) ?? state.own[which];
+    const owned = dataSets.filter((which) => own(which) !== null);
     return {
       texts: Object.fromEntries(dataSets.map((which) => [which, own(which) ?? state.typed[which]])),
       cases: Object.fromEntries(dataSets.map((which) => [which, own(which) === null ? state.cases[which] : 'own'])),
-      which: null,
+      which: owned.includes(state.which) ? state.which : owned[0],
     };
   }
   const chosen = state.offered.find((one) => one.id === id);
@@ -324,18 +348,25 @@ function caseTexts(state, id) {
 export function caseChosen(state, id, record) {
   const chosen = caseTexts(state, id);
   if (chosen === null) return unchanged(state);
-  const { texts: asked, cases, which } = chosen;
-  const held = dataSets.filter((one) => state.errors[one] && asked[one] === state.typed[one]);
-  const heldAs = (part) => Object.fromEntries(held.map((one) => [one, part[one]]));
-  const replaced = Object.fromEntries(dataSets.filter((one) => unsorted(state, one) !== null && asked[one] !== state.typed[one])
-    .map((one) => [one, state.typed[one]]));
-  const then = (sorted) => withWhich({
-    ...sorted,
-    own: { ...sorted.own, ...replaced },
-    typed: { ...sorted.typed, ...heldAs(state.typed) },
-    errors: { ...sorted.errors, ...heldAs(state.errors) },
-  }, which);
-  return dataSorted(state, { texts: { ...asked, ...heldAs(state.texts) }, cases, record, fromList: true, then });
+  const { cases, which } = chosen;
+  const pick = (part, names) => Object.fromEntries(names.map((one) => [one, part[one]]));
+  // The fields refused that the case leaves as they are: the C++ reads the data on show in their
+  // place, and they keep their text and its error.
+  const stillRefused = dataSets.filter((one) => state.errors[one] && chosen.texts[one] === state.typed[one]);
+  // The text typed and never sorted that the case replaces, kept as the learner's own.
+  const replaced = dataSets.filter((one) => unsorted(state, one) !== null && chosen.texts[one] !== state.typed[one]);
+  const texts = { ...chosen.texts, ...pick(state.texts, stillRefused) };
+  const { recorded, errors, refused } = readingOf(texts, record);
+  if (refused) return dataRefused(state, texts, errors);
+  // Cases chosen one after another keep the offer of the first (keepingUndo), though the data of
+  // one are on show already.
+  const taken = keepingUndo(state, withData(state, { texts, cases, recorded }), 'case');
+  return withTimerAndAddress(withWhich({
+    ...taken,
+    own: { ...taken.own, ...pick(state.typed, replaced) },
+    typed: { ...taken.typed, ...pick(state.typed, stillRefused) },
+    errors: { ...taken.errors, ...pick(state.errors, stillRefused) },
+  }, which));
 }
 
 // A link followed (link.js): its data go into the fields and through the C++'s reader as typed data
@@ -344,8 +375,14 @@ export function caseChosen(state, id, record) {
 export function linkFollowed(state, fragment, record) {
   const choices = choicesOf(fragment);
   if (Object.keys(choices).length === 0) return unchanged(state);
-  const { texts, casesOfData, which } = textsOfChoices(choices, state.typed, state.cases, state.offered);
-  return dataSorted(state, { texts, cases: casesOfData, record, then: (sorted) => linkChoicesTaken(sorted, { ...choices, which }) });
+  const { texts, casesOfData: cases, which } = textsOfChoices(choices, state.typed, state.cases, state.offered);
+  const { recorded, errors, refused } = readingOf(texts, record);
+  if (refused) return dataRefused(state, texts, errors);
+  // The link's other choices come in the same transition as its data, so that an offer to undo
+  // what the data dropped outlasts them.
+  const taken = onShow(state, texts, cases) ? byLearner(state)
+                                            : keepingUndo(state, withData(state, { texts, cases, recorded }), 'data');
+  return withTimerAndAddress(linkChoicesTaken(taken, { ...choices, which }));
 }
 
 // The choices that a link holds beyond its data: the data set, the mode and the seed, each where
@@ -505,8 +542,8 @@ export function undo(state) {
   const typed = reason === 'again' ? state.typed : Object.fromEntries(dataSets.map((which) =>
     [which, before.errors[which] ? before.typed[which] : before.texts[which]]));
   const { seedText } = state.growth;
-  const same = dataSets.every((which) => typed[which] === before.typed[which]) && seedText === before.growth.seedText;
-  const restored = same ? before : { ...before, typed, growth: { ...before.growth, seedText } };
+  const typedAsBefore = dataSets.every((which) => typed[which] === before.typed[which]) && seedText === before.growth.seedText;
+  const restored = typedAsBefore ? before : { ...before, typed, growth: { ...before.growth, seedText } };
   return outcome(restored, timerOf(restored), addressOf(restored));
 }
 

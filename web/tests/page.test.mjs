@@ -15,27 +15,31 @@
 // README shows chromium-page-1280.png and chromium-judge-1280.png.
 import { after, afterEach, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { openPage } from './chromium.mjs';
-import { launchEngine, limits } from './engines.mjs';
 import { languages } from '../page/languages.js';
 import { data as learnersData, seen as withoutMarks, wordsOf } from '../page/words.js';
 import {
   alteredFrom, bubbleSort, expectedReport as programsReport, program as programsOwn, recordedFor, reportedData, shipped,
 } from './rules/runs.mjs';
 
+const source = dirname(dirname(dirname(fileURLToPath(import.meta.url))));
+
 // Without PAGE, as under a plain `node --test` from web/, which finds this file beside the rules'
-// tests, every test skips and says how to run them.
+// tests, every test skips and says how to run them; and so it does without the packages that
+// drive the browsers and check the page, which are loaded only where they are installed.
 const noPage = process.env.PAGE ? false
   : 'PAGE names no page: the page\'s tests run under ctest, as `ctest --preset wasm -R \'^page\'`, which names it';
+const notInstalled = ['puppeteer-core', 'selenium-webdriver', 'axe-core'].filter((name) => !existsSync(join(source, 'web/node_modules', name)));
+const skipAll = notInstalled.length > 0
+  ? `the page's test packages are not installed (${notInstalled.join(', ')}): run \`npm ci --prefix web\`` : noPage;
+const { openPage, launchEngine, limits } = skipAll ? {}
+  : { ...await import('./chromium.mjs'), ...await import('./engines.mjs') };
 const engine = process.env.ENGINE ?? 'chromium';
-const cannot = limits[engine];
-
-const source = dirname(dirname(dirname(fileURLToPath(import.meta.url))));
-const axeSource = readFileSync(join(source, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
+const cannot = skipAll ? {} : limits[engine];
+const axeSource = skipAll ? null : readFileSync(join(source, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
 // The data that the page starts from in these tests, and the report the C++ gives for them: the
 // shipped data, which the tests are written for (rules/runs.mjs), whatever a learner made of the
 // program's own in app/main.cpp. The page is the one built, with the shipped data in place of the
@@ -54,7 +58,7 @@ function writePageWith(path, data) {
   }
   writeFileSync(path, built.replace(block, (all, opening, was, closing) => `${opening}${JSON.stringify(data)}${closing}`));
 }
-if (!noPage) writePageWith(pagePath, program);
+if (!skipAll) writePageWith(pagePath, program);
 
 // No test waits without end, however it is run: each has a time limit of its own. A test that
 // needs what the engine cannot give (engines.mjs) says so where it is declared, and is skipped
@@ -77,7 +81,7 @@ function pageTest(name, ...needsAndTest) {
   const lacking = needs.find((what) => cannot[what]);
   if (lacking) limitsMet.add(lacking);
   if (declared++ % shares !== share - 1) return;
-  test(name, { timeout, skip: noPage || (lacking ? cannot[lacking] : false) }, fn);
+  test(name, { timeout, skip: skipAll || (lacking ? cannot[lacking] : false) }, fn);
 }
 
 function without(t, what) {
@@ -105,7 +109,7 @@ let errors;
 const others = new Map();
 
 before(async () => {
-  if (noPage) return;
+  if (skipAll) return;
   browser = await launchEngine(engine);
   console.log(`# ${engine}: ${await browser.browser.version()}`);
 });
@@ -114,7 +118,7 @@ after(async () => {
   const launched = await Promise.allSettled([browser, ...others.values()]);
   await Promise.allSettled(launched.map((started) => started.value?.close()));
   rmSync(pageFolder, { recursive: true, force: true });
-  if (noPage || process.execArgv.some((option) => option.startsWith('--test-name-pattern'))) return;
+  if (skipAll || process.execArgv.some((option) => option.startsWith('--test-name-pattern'))) return;
   const unmet = Object.keys(cannot).filter((what) => !limitsMet.has(what));
   assert.deepEqual(unmet, [], `engines.mjs names limits of ${engine} that no test met`);
 });

@@ -1,9 +1,11 @@
-// The keys that the page answers to are the ones its buttons say they answer to.
+// The keys that the page answers to are the ones its buttons say they answer to, and a control
+// with the focus keeps the keys that it moves or presses by.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { buttons, keyOf, keys, repeatedPress } from '../../page/input.js';
+import { buttons } from '../../page/input.js';
+import { keptByFocus, keyOf, keys, repeatedPress } from '../../page/keys.js';
 import { ids } from '../../page/paint.js';
 import { answerButtons, controls } from '../../page/scene.js';
 import * as session from '../../page/session.js';
@@ -51,3 +53,47 @@ test('Enter or Space held down on an answer button presses it once; any other ke
   ];
   for (const [pressed, held] of rows) assert.equal(repeatedPress(pressed), held, `${JSON.stringify(pressed)} held`);
 });
+
+// An element with the focus, as keptByFocus reads it: its name and type, its role and tab index,
+// and whether its content is wider or taller than its box.
+function focused({ localName, type = '', role = null, tabindex = null, wider = false, taller = false }) {
+  const attributes = { role, tabindex };
+  return {
+    localName, type, getAttribute: (name) => attributes[name] ?? null,
+    scrollWidth: wider ? 200 : 100, clientWidth: 100, scrollHeight: taller ? 200 : 100, clientHeight: 100,
+  };
+}
+
+const slider = focused({ localName: 'input', type: 'range' });
+const radio = focused({ localName: 'input', type: 'radio' });
+const field = focused({ localName: 'input', type: 'text' });
+const caseList = focused({ localName: 'select' });
+const button = focused({ localName: 'button' });
+const summary = focused({ localName: 'summary' });
+const region = { role: 'region', tabindex: '0' };
+const codeBox = focused({ localName: 'pre', ...region, taller: true });
+const reportBox = focused({ localName: 'pre', ...region, wider: true });
+const fittingBox = focused({ localName: 'pre', ...region });
+const page = focused({ localName: 'body' });
+
+// Each row: the control with the focus, the keys it keeps for itself, and keys that it leaves to
+// the page's buttons.
+const keptRows = [
+  ['the speed slider', slider, ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End', 'PageUp', 'PageDown'], [' ', 'u', 'm', 'Escape']],
+  ['a radio button', radio, ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', ' '], ['Home', 'End', 'PageUp', 'PageDown', 'u', 'e']],
+  ['a text field', field, ['e', 'u', ' ', 'Home', 'End', 'ArrowLeft', 'ArrowRight'], []],
+  ['the list of cases', caseList, ['ArrowDown', 'ArrowUp', 'Home', 'End', ' ', 'u'], []],
+  ['a button', button, [' ', 'Enter'], ['ArrowLeft', 'ArrowRight', 'Home', 'End', 'e', 'u']],
+  ['the summary of a part that opens', summary, [' ', 'Enter'], ['ArrowRight', 'Home', 'e']],
+  ['the code\'s box, taller than its place', codeBox, ['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End', ' '], ['ArrowLeft', 'ArrowRight', 'e']],
+  ['the report\'s box, wider than its place', reportBox, ['ArrowLeft', 'ArrowRight'], ['ArrowUp', 'ArrowDown', 'Home', 'End', 'PageDown', ' ']],
+  ['a box that fits its place', fittingBox, [], ['ArrowLeft', 'ArrowRight', 'ArrowDown', 'Home', 'End', ' ']],
+  ['the page itself', page, [], ['ArrowLeft', 'ArrowRight', 'Home', 'End', ' ', 'Enter', 'e', 'u']],
+];
+
+for (const [name, control, kept, left] of keptRows) {
+  test(`the keys that ${name}, with the focus, keeps for itself`, () => {
+    assert.deepEqual(kept.filter((key) => !keptByFocus(control, key)), [], `keys that ${name} should keep but leaves to the page`);
+    assert.deepEqual(left.filter((key) => keptByFocus(control, key)), [], `keys that ${name} should leave to the page but keeps`);
+  });
+}

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { choicesOf, fragmentOf, linkOf } from '../../page/link.js';
+import { choicesOf, fragmentOf, linkOf, pageOf } from '../../page/link.js';
 import { sceneOf } from '../../page/scene.js';
 import { cases, english, program, recordedFor, source } from './runs.mjs';
 import { record, states as session } from './transitions.mjs';
@@ -133,4 +133,13 @@ test('the README\'s keys of a link name each case that the page offers, and the 
   const named = readme.match(/`case` \(([^)]*)\)/)?.[1] ?? '';
   assert.deepEqual([...named.matchAll(/`([^`]+)`/g)].map(([, id]) => id), [...cases.map((one) => one.id), 'own'],
                    'the cases that the README names as a link\'s `case`');
+});
+
+test('a link starts from the page\'s own address, without its fragment and without a server\'s query', () => {
+  const rows = [
+    ['file:///home/teacher/bubble-demo.html', 'file:///home/teacher/bubble-demo.html'],
+    ['file:///home/teacher/bubble-demo.html#numbers=1+2&mode=judge', 'file:///home/teacher/bubble-demo.html'],
+    ['https://example.org/sorts/bubble-demo.html?from=mail&id=7#which=names', 'https://example.org/sorts/bubble-demo.html'],
+  ];
+  for (const [address, itself] of rows) assert.equal(pageOf(address), itself, address);
 });

@@ -368,14 +368,34 @@ test('"Sort these" says whether it put new data on show, until the learner types
   assert.equal(submitted(typed(opened, 'numbers', '5 x')).sorting, null, 'refused data: their error says it');
 });
 
-test('undo brings back the state before and plays nothing: the answers it brings back sounded when they were given', () => {
-  for (const count of [1, 2]) {
-    const again = session.startAgain(judged(judging(withSound(startedWith())), count));
-    const undone = transitions.undo(again);
-    assert.equal(undone.state, again.undo.before, `${count} dropped: the state before`);
-    assert.deepEqual(undone.effects.map((effect) => effect.effect), ['timer', 'address'], `${count} dropped: no sound`);
-  }
-});
+// Each row: what dropped answers, and the address and timer of the state before it, which undo
+// brings back: after data or a case, the address differs from the one that undo leaves; after the
+// sort played on to its end, the timer.
+const programFragment = (mode) => `#numbers=7+3+9+4+2&names=joe+mary+frank+martha+bill&which=numbers&mode=${mode}&case=program&seed=1`;
+const tickedToEnd = (state) => Array.from({ length: 25 }).reduce((now) => session.tick(now), state);
+const undoRows = [
+  ['start again, 1 answer dropped', session.startAgain(judged(judging(withSound(startedWith())), 1)),
+   [{ effect: 'timer', interval: null }, { effect: 'address', fragment: programFragment('judge') }]],
+  ['start again, 2 answers dropped', session.startAgain(judged(judging(withSound(startedWith())), 2)),
+   [{ effect: 'timer', interval: null }, { effect: 'address', fragment: programFragment('judge') }]],
+  ['new numbers', session.dataSubmitted(session.typeData(judged(judging(withSound(startedWith())), 2), 'numbers', '2 1'), record),
+   [{ effect: 'timer', interval: null }, { effect: 'address', fragment: programFragment('judge') }]],
+  ['a case', session.caseChosen(judged(judging(withSound(startedWith())), 2), 'reversed', record),
+   [{ effect: 'timer', interval: null }, { effect: 'address', fragment: programFragment('judge') }]],
+  ['new names while the numbers played, which then played on to their end',
+   tickedToEnd(session.dataSorted(session.play(session.chooseWhich(session.chooseMode(judged(session.chooseWhich(judging(withSound(startedWith())), 'names'), 1), 'watch'), 'numbers')),
+                                  { texts: { ...program, names: 'ann bea' }, record, cases: { numbers: 'program', names: 'own' } })),
+   [{ effect: 'timer', interval: 500 }, { effect: 'address', fragment: programFragment('watch') }]],
+];
+
+for (const [name, dropped, effects] of undoRows) {
+  test(`undo brings back the state before, with its timer and address, and plays nothing: ${name}`, () => {
+    const undone = transitions.undo(dropped);
+    const { before } = dropped.undo;
+    assert.deepEqual(undone.state, { ...before, typed: before.texts }, 'the state before, its fields holding its data');
+    assert.deepEqual(undone.effects, effects, 'the timer and the address of the state before, and no sound: the answers it brings back sounded when they were given');
+  });
+}
 
 test('the timer\'s ticks are not the learner\'s: the offer to undo outlasts them while the sort plays', () => {
   const texts = { ...program, names: 'ann bea' };
@@ -434,6 +454,24 @@ test('a case chosen takes its data and shows its data set; the learner\'s own da
                    ['6 1 8', 'own', 'bob Bob BOB bOb boB', 'capitals'], 'the own numbers back, the names as they were');
   assert.equal(session.caseChosen(typed, 'nonsense', record), typed, 'a case the page does not offer');
 });
+
+// Each row: the learner's own data, sorted, and the case chosen after them, of either data set.
+const ownAfterCase = [
+  ['own numbers, after a numbers\' case', 'numbers', '6 1 8', 'reversed'],
+  ['own numbers, after a names\' case', 'numbers', '6 1 8', 'capitals'],
+  ['own names, after a names\' case', 'names', 'ann bea', 'capitals'],
+  ['own names, after a numbers\' case', 'names', 'ann bea', 'reversed'],
+];
+
+for (const [name, which, text, after] of ownAfterCase) {
+  test(`"Your own data" chosen from the list puts them on show: ${name}`, () => {
+    const owned = session.dataSubmitted(session.typeData(startedWith(), which, text), record);
+    const own = session.caseChosen(session.caseChosen(owned, after, record), 'own', record);
+    assert.deepEqual([own.which, own.texts[which], own.cases[which]], [which, text, 'own'], 'their data set on show, with their text');
+    assert.equal(sceneOf(own, english).caseList.chosen, 'own', 'the list shows "Your own data" chosen');
+    assert.deepEqual(session.runShown(own).states[0].list, owned.runs[which].states[0].list, 'the picture shows their run');
+  });
+}
 
 test('text typed and never sorted, which a case chosen replaces, is kept as the learner\'s own, one choice away', () => {
   const typed = session.typeData(startedWith(), 'numbers', '6 1 8');
