@@ -16,7 +16,7 @@ export function placesIn(picture) {
 
 // The share of an exchange's time that the pair stands still in its old places, marked, before
 // it slides: short, so that a step taken by hand soon after sees the slide.
-const held = 0.2;
+export const holdShare = 0.2;
 
 const translated = ({ x, y }) => `translate(${x}px, ${y}px)`;
 
@@ -40,8 +40,8 @@ function exchangeFrames(from, to, drawn) {
   const at = (place) => translated({ x: place.x - drawn.x, y: place.y - drawn.y });
   return [
     { offset: 0, transform: at(from), zIndex },
-    { offset: held, transform: at(from), zIndex, easing: 'ease-in' },
-    { offset: (held + 1) / 2, transform: translated(middle), zIndex, easing: 'ease-out' },
+    { offset: holdShare, transform: at(from), zIndex, easing: 'ease-in' },
+    { offset: (holdShare + 1) / 2, transform: translated(middle), zIndex, easing: 'ease-out' },
     { offset: 1, transform: at(to), zIndex },
   ];
 }

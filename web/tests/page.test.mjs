@@ -22,6 +22,7 @@ import { fileURLToPath } from 'node:url';
 import { openPage } from './chromium.mjs';
 import { launchEngine, limits } from './engines.mjs';
 import { languages } from '../page/languages.js';
+import { holdShare } from '../page/motion.js';
 import { data as learnersData, seen as withoutMarks, wordsOf } from '../page/words.js';
 import {
   alteredFrom, bubbleSort, expectedReport as programsReport, program as programsOwn, recordedFor, reportedData, shipped,
@@ -551,11 +552,11 @@ async function seenToExchange(key, first, second, axis) {
   const start = await itemsAt(0);
   for (const item of [first, second]) assert.ok(near(start[item], stood[item]), `${key}: item ${item} starts where it stood`);
   if (direction === 'normal') {
-    // A fifth of the motion, just before its end, as motion.js holds the pair.
-    const held = await itemsAt(duration * 0.19);
+    // The share of the motion that motion.js holds the pair for, just before its end.
+    const held = await itemsAt(duration * holdShare * 0.95);
     for (const item of [first, second]) assert.ok(near(held[item], stood[item]), `${key}: the comparison shown in the old places first`);
   }
-  const numbersHeld = await numbersAt(duration * (direction === 'normal' ? 0.1 : 0.9));
+  const numbersHeld = await numbersAt(duration * (direction === 'normal' ? holdShare / 2 : 1 - holdShare / 2));
   const samples = 20;
   const way = { [first]: [], [second]: [] };
   // Up to the last sample before the end, where the animations are still the page's.
