@@ -643,6 +643,66 @@ pageTest('where the system prefers reduced motion, nothing moves: an exchange is
   });
 });
 
+// Each moment, at every twentieth of the page's animations from their start to their end, at which
+// an item's box went beyond the picture's, or a control that a tap at its centre reaches when
+// nothing has moved yet was covered there by something else, which would take the tap; and the ids
+// of the controls so looked at.
+function strayed() {
+  return page.evaluate(() => {
+    const running = document.getAnimations();
+    const end = Math.max(0, ...running.map((animation) => animation.effect.getComputedTiming().endTime));
+    const picture = document.getElementById('picture');
+    const centreOf = (control) => {
+      const box = control.getBoundingClientRect();
+      return [box.left + box.width / 2, box.top + box.height / 2];
+    };
+    const reached = (control) => control.contains(document.elementFromPoint(...centreOf(control)));
+    for (const animation of running) animation.currentTime = 0;
+    const controls = [...document.querySelectorAll('button, input, select, summary, a[href]')].filter((control) => {
+      const [x, y] = centreOf(control);
+      return x >= 0 && y >= 0 && x < innerWidth && y < innerHeight && reached(control);
+    });
+    const found = [];
+    const samples = 20;
+    for (let sample = 0; sample < samples; ++sample) {
+      const time = Math.round(end * sample / samples);
+      for (const animation of running) animation.currentTime = time;
+      const frame = picture.getBoundingClientRect();
+      for (const item of picture.querySelectorAll('[data-item]')) {
+        const box = item.getBoundingClientRect();
+        const beyond = [['above', frame.top - box.top], ['below', box.bottom - frame.bottom],
+                        ['left', frame.left - box.left], ['right', box.right - frame.right]].filter(([, by]) => by > 0.5);
+        if (beyond.length > 0) found.push(`at ${time} ms, item ${item.dataset.item} ${beyond.map(([side, by]) => `${Math.round(by)} px ${side}`).join(', ')}`);
+      }
+      for (const control of controls.filter((one) => !reached(one))) {
+        const hit = document.elementFromPoint(...centreOf(control));
+        found.push(`at ${time} ms, ${control.id ? `#${control.id}` : control.outerHTML.slice(0, 60)} covered by ${hit?.closest('[data-item]') ? `item ${hit.closest('[data-item]').dataset.item}` : hit?.outerHTML.slice(0, 60)}`);
+      }
+    }
+    return { found, looked: controls.map((control) => control.id) };
+  });
+}
+
+pageTest('what moves stays in the picture\'s frame, covering no control and taking no tap meant for one, step after step, numbers and names, narrow and wide', async () => {
+  for (const width of [320, 1280]) {
+    for (const which of ['numbers', 'names']) {
+      const shownWidth = await open(width);
+      await holdMotion();
+      if (which === 'names') await chooseNames();
+      else await tabTo('#first');
+      for (;;) {
+        await press('ArrowRight');
+        const { step, sentence } = await shown();
+        const { found, looked } = await strayed();
+        assert.deepEqual(found, [], `at ${shownWidth} px, ${which}, step ${step}: ${sentence}`);
+        assert.ok(looked.includes('back'), `at ${shownWidth} px, the Back button is not among the controls looked at: ${looked.join(' ')}`);
+        const [at, of] = step.split(' of ');
+        if (at === of) break;
+      }
+    }
+  }
+});
+
 pageTest('a list of the learner\'s own is sorted, and the report is the program\'s for it', async () => {
   assert.equal(await page.$eval('#report', (report) => report.textContent), expectedReport);
   await typeInto('#numbers', '5, -1 4 2147483647 -2147483648');
