@@ -536,6 +536,29 @@ const near = (a, b) => Math.abs(a.x - b.x) < 3 && Math.abs(a.y - b.y) < 3;
 const between = (place, one, other, axis) =>
   Math.min(one[axis], other[axis]) + 1 < place[axis] && place[axis] < Math.max(one[axis], other[axis]) - 1;
 
+// What the cues on the page do to their items: each one's computed transform half-way through its
+// own cue, and once every cue has ended.
+function cuesSeen() {
+  return page.evaluate(() => {
+    const cues = document.getAnimations();
+    const halfway = cues.map((animation) => {
+      const { delay, duration } = animation.effect.getComputedTiming();
+      for (const each of cues) each.currentTime = delay + duration / 2;
+      return getComputedStyle(animation.effect.target).transform;
+    });
+    for (const animation of cues) animation.finish();
+    return { halfway, ended: cues.map((animation) => getComputedStyle(animation.effect.target).transform) };
+  });
+}
+
+// Each item's cue seen: moved half-way through it, and back in its place at its end.
+async function cuedInPlace(what) {
+  const { halfway, ended } = await cuesSeen();
+  assert.ok(halfway.length > 0 && halfway.every((transform) => transform !== 'none'),
+            `${what}: an item not moved half-way through its cue, its transforms then ${halfway.join(', ')}`);
+  assert.ok(ended.every((transform) => transform === 'none'), `${what}: an item not in its place at its cue's end, its transforms then ${ended.join(', ')}`);
+}
+
 // Steps with `key` to an exchange of items `first` and `second` (origins), or back over one, and
 // holds the motion to what the learner sees: the two in the places they stood in (played forward,
 // a while still there, the pair marked), then between them, then in each other's place, each other
@@ -604,9 +627,11 @@ pageTest('an exchange is seen to move: first in the old places, then between the
   await itemsAt('end');
   await press('ArrowRight');
   assert.deepEqual((await animations()).map((animation) => animation.item), ['2'], 'the end of pass 1: the 9 that it settles, alone');
+  await cuedInPlace('the end of pass 1');
   await press('End');
   assert.deepEqual((await animations()).map((animation) => [animation.item, animation.delay > 0]),
                    [['4', false], ['1', true], ['3', true], ['0', true], ['2', true]], 'the sorted end: every item, from the smallest up');
+  await cuedInPlace('the sorted end');
   // The names, a row a slot, as narrow as the engine opens the page: step 2 exchanges mary and
   // frank, down and up the table, and never widens the page on the way.
   await open(320);
