@@ -1013,11 +1013,15 @@ for (const which of ['numbers', 'names']) {
   });
 }
 
-pageTest('while a step is asked nothing on the page moves, and each answer that exchanges starts the motion', async () => {
+pageTest('while a step is asked nothing on the page moves, and each answer that exchanges moves the pair that the step exchanged, each to the other\'s place', async () => {
   const data = await page.$eval('#numbers', (field) => field.value);
   const keys = rightKeys('numbers', data);
+  const steps = bubbleSort('numbers', data);
+  // The origin of the item at each place, carried along by each exchange of the tests' own sort.
+  const origins = steps[0].list.map((value, place) => String(place));
+  await holdMotion();
   await judgeByKeyboard();
-  let moved = 0;
+  let exchanged = 0;
   for (const [index, key] of keys.entries()) {
     // The motion of the answer before ends first, so that what moves now is the question's; one
     // without an end cannot be ended, and is seen below.
@@ -1030,9 +1034,24 @@ pageTest('while a step is asked nothing on the page moves, and each answer that 
     const moving = await animations();
     assert.deepEqual(moving, [], `asked about step ${index + 1}, before the answer, these move: ${JSON.stringify(moving)}`);
     await press(key);
-    if ((await animations()).length > 0) ++moved;
+    const step = steps[index];
+    if (step.kind !== 'comparison') continue;
+    const moved = (await animations()).filter((animation) => animation.keyframes.some((frame) => frame.transform));
+    const said = `answered step ${index + 1}, which ${step.exchanged ? 'exchanges' : 'leaves'} the items at ${step.left} and ${step.left + 1}`;
+    if (!step.exchanged) {
+      assert.deepEqual(moved.map(({ item }) => item), [], `${said}, these move`);
+      continue;
+    }
+    const [left, right] = origins.slice(step.left, step.left + 2);
+    assert.deepEqual(moved.map(({ item, direction }) => [item, direction]).sort(), [[left, 'normal'], [right, 'normal']].sort(),
+                     `${said}: the items that move, and whether each plays forward`);
+    const [start, end] = [await itemsAt(0), await itemsAt('end')];
+    assert.ok(start[left].x < start[right].x && end[left].x > end[right].x,
+              `${said}: the one on the left, ${left}, from ${start[left].x} to ${end[left].x}, the one on the right, ${right}, from ${start[right].x} to ${end[right].x}`);
+    [origins[step.left], origins[step.left + 1]] = [right, left];
+    ++exchanged;
   }
-  assert.ok(moved > 0, 'no answer started a motion, so the test saw none to wait for');
+  assert.ok(exchanged > 0, 'no answer exchanged, so the test saw no motion');
 });
 
 for (const where of ['text', 'accessibilityTree']) {
