@@ -531,7 +531,7 @@ function numbersAt(time) {
   }, time);
 }
 
-// Within the pixels by which the marks' thicker borders shift the rows of the names' table.
+// Two places the same, within a few pixels.
 const near = (a, b) => Math.abs(a.x - b.x) < 3 && Math.abs(a.y - b.y) < 3;
 const between = (place, one, other, axis) =>
   Math.min(one[axis], other[axis]) + 1 < place[axis] && place[axis] < Math.max(one[axis], other[axis]) - 1;
@@ -724,6 +724,47 @@ pageTest('what moves stays in the picture\'s frame, covering no control and taki
         const [at, of] = step.split(' of ');
         if (at === of) break;
       }
+    }
+  }
+});
+
+// Where the mode's controls stand on the page, at rest, with the picture's height above them.
+function underThePicture() {
+  return page.evaluate(() => {
+    for (const animation of document.getAnimations()) animation.finish();
+    const controls = document.querySelector('.controls:not([hidden])').getBoundingClientRect();
+    return `the controls at ${controls.top + scrollY}, the picture ${document.getElementById('picture').getBoundingClientRect().height} px tall`;
+  });
+}
+
+pageTest('the controls under the picture stay where they are from step to step, whatever the picture marks, numbers and names, watching and judging, narrow and wide', async () => {
+  for (const width of [320, 1280]) {
+    for (const which of ['numbers', 'names']) {
+      const shownWidth = await open(width);
+      if (which === 'names') await chooseNames();
+      else await tabTo('#first');
+      const watching = new Map();
+      for (;;) {
+        const seen = await underThePicture();
+        const { step } = await shown();
+        if (!watching.has(seen)) watching.set(seen, step);
+        const [at, of] = step.split(' of ');
+        if (at === of) break;
+        await press('ArrowRight');
+      }
+      assert.equal(watching.size, 1, `at ${shownWidth} px, watching the ${which}, from step to step: ${[...watching].map(([seen, step]) => `${seen} at step ${step}`).join('; ')}`);
+      const field = await page.$eval(`#${which}`, (text) => text.value);
+      await judgeByKeyboard();
+      const judging = new Map();
+      for (const [index, key] of rightKeys(which, field).entries()) {
+        if (index > 0) await press('n');
+        for (const state of ['asked', 'answered']) {
+          if (state === 'answered') await press(key);
+          const seen = await underThePicture();
+          if (!judging.has(seen)) judging.set(seen, `step ${index + 1} ${state}`);
+        }
+      }
+      assert.equal(judging.size, 1, `at ${shownWidth} px, judging the ${which}: ${[...judging].map(([seen, when]) => `${seen} at ${when}`).join('; ')}`);
     }
   }
 });
