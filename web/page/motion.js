@@ -74,7 +74,9 @@ function cueFrames(drawn, room) {
 }
 
 // An item's position number is drawn with it, as the place it is drawn in: while the item moves
-// from another place, the number it carries is not that place's, and is hidden until the end.
+// from another place, the number it carries is not that place's, and is hidden until the end. A
+// cell's number is its ::after, which draws a settled cell's ✓ too; but an exchange never moves a
+// settled item (web/tests/rules/model.test.mjs holds every run to it), so no ✓ is hidden.
 const hiddenFrames = [{ visibility: 'hidden' }, { visibility: 'hidden' }];
 function positionHidden(element, duration) {
   const index = element.querySelector('.index');
