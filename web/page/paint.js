@@ -272,27 +272,29 @@ function paintChoices(page, scene, painted) {
   byId('undo-offer-text').textContent = scene.undoOffer;
 }
 
-// The picture is drawn anew only when its scene changes, so that a paint of anything else leaves an
-// item's motion going; gives where each item stood before it was drawn anew, or null where it was
-// not, for the motion that may follow.
+// Whether the picture of `scene` is another drawing than the one of `painted`, the scene drawn
+// before; the first scene's stands in the page's HTML already, drawn from the same state with
+// this painter by the page's build (web/first_picture.mjs), for the browser to paint at once.
+const pictureChanged = (scene, painted) => painted !== null && drawingOf(scene.picture) !== drawingOf(painted.picture);
+
+// The picture is drawn anew only where it changed, so that each item keeps its element, and a
+// paint of anything else leaves its motion going.
+function paintPicture(page, scene, painted) {
+  const picture = page.byId('picture');
+  if (pictureChanged(scene, painted)) picture.replaceChildren(pictureDrawn(page.document, scene.picture));
+  picture.setAttribute('aria-label', scene.picture.description);
+}
+
+// The step beside its picture: its sentence and verdict, the tally, the counters, the stage's data
+// set and mode, and the line of the loop at work.
 function paintStep(page, scene, painted) {
-  const { byId, document } = page;
+  const { byId } = page;
   byId('sentence').textContent = scene.sentence;
   byId('sentence').dataset.verdict = scene.verdict;
   byId('tally').hidden = scene.tally === '';
   byId('tally').textContent = scene.tally;
   for (const what of measures) byId(what).textContent = scene.counters[what];
   byId('step-count').textContent = scene.counters.step;
-  const picture = byId('picture');
-  // The picture is drawn anew only where it changed, so that each item keeps its element for its
-  // motion. The first scene's stands in the page's HTML already, drawn from the same state with
-  // this painter by the page's build (web/first_picture.mjs), for the browser to paint at once.
-  let before = null;
-  if (painted !== null && drawingOf(scene.picture) !== drawingOf(painted.picture)) {
-    before = placesIn(picture);
-    picture.replaceChildren(pictureDrawn(document, scene.picture));
-  }
-  picture.setAttribute('aria-label', scene.picture.description);
   const section = byId('stage');
   section.classList.toggle('names', scene.which === 'names');
   section.classList.toggle('judging', scene.mode === 'judge');
@@ -302,7 +304,6 @@ function paintStep(page, scene, painted) {
     lineOf(scene.loopLine).classList.add('at-work');
     litInSight(lineOf(scene.loopLine));
   }
-  return before;
 }
 
 // The code's box is as tall as the window allows and scrolls: the line lit comes into its view,
@@ -432,8 +433,9 @@ function keepFocus(page, scene, painted, focused) {
 export function painterOf(document) {
   let page = null;
   let painted = null;
-  // Where each item of the picture stood before the last paint that drew it anew (motion.js).
-  let placesBefore = new Map();
+  // Where each item of the picture stood before the last paint that drew it anew (motion.js),
+  // measured just before that drawing.
+  let placesBeforeDrawn = new Map();
   return {
     paint(scene, words) {
       page ??= pageOf(document);
@@ -444,14 +446,16 @@ export function painterOf(document) {
       paintGrowth(page, scene, painted);
       paintWorksheet(page, scene);
       paintChoices(page, scene, painted);
-      placesBefore = paintStep(page, scene, painted) ?? placesBefore;
+      if (pictureChanged(scene, painted)) placesBeforeDrawn = placesIn(page.byId('picture'));
+      paintPicture(page, scene, painted);
+      paintStep(page, scene, painted);
       paintResults(page, scene);
       paintRun(page, scene);
       keepFocus(page, scene, painted, focused);
       painted = scene;
     },
     move(motion) {
-      play(page.byId('picture'), placesBefore, motion);
+      play(page.byId('picture'), placesBeforeDrawn, motion);
     },
     focus(on, select) {
       const element = document.getElementById(ids[on]);

@@ -157,7 +157,7 @@ function motionTime(state) {
 // backwards; on to the end of a pass by more steps, its cue; any other jump, nothing. The sorted
 // end is the last pass's end: every item has its cue, from the smallest up.
 function motionOf(state, run, from, to) {
-  const moved = (move, items, direction = 'forward') =>
+  const motion = (move, items, direction = 'forward') =>
     ({ effect: 'motion', move, items, direction, duration: motionTime(state) });
   const exchange = (number) => {
     const step = stepNumbered(run, number);
@@ -166,17 +166,17 @@ function motionOf(state, run, from, to) {
   };
   if (to === from - 1) {
     const items = exchange(from);
-    return items && moved('exchange', items, 'backward');
+    return items && motion('exchange', items, 'backward');
   }
   if (to <= from) return null;
   if (stepNumbered(run, to).kind === 'passEnd') {
-    if (to === stepCount(run)) return moved('sorted', run.origins[to]);
+    if (to === stepCount(run)) return motion('sorted', run.origins[to]);
     const { settledFrom } = run.states[to];
     const items = run.origins[to].slice(settledFrom, run.states[to - 1].settledFrom);
-    return items.length > 0 ? moved('passEnd', items) : null;
+    return items.length > 0 ? motion('passEnd', items) : null;
   }
   const items = to === from + 1 ? exchange(to) : null;
-  return items && moved('exchange', items);
+  return items && motion('exchange', items);
 }
 
 // What the learner does ends the offer to undo what dropped answers, so that a later stray key

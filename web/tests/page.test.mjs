@@ -20,6 +20,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { languages } from '../page/languages.js';
+import { holdShare } from '../page/motion.js';
 import { data as learnersData, seen as withoutMarks, wordsOf } from '../page/words.js';
 import {
   alteredFrom, bubbleSort, expectedReport as programsReport, program as programsOwn, recordedFor, reportedData, shipped,
@@ -534,10 +535,33 @@ function numbersAt(time) {
   }, time);
 }
 
-// Within the pixels by which the marks' thicker borders shift the rows of the names' table.
+// Two places the same, within a few pixels.
 const near = (a, b) => Math.abs(a.x - b.x) < 3 && Math.abs(a.y - b.y) < 3;
 const between = (place, one, other, axis) =>
   Math.min(one[axis], other[axis]) + 1 < place[axis] && place[axis] < Math.max(one[axis], other[axis]) - 1;
+
+// What the cues on the page do to their items: each one's computed transform half-way through its
+// own cue, and once every cue has ended.
+function cuesSeen() {
+  return page.evaluate(() => {
+    const cues = document.getAnimations();
+    const halfway = cues.map((animation) => {
+      const { delay, duration } = animation.effect.getComputedTiming();
+      for (const each of cues) each.currentTime = delay + duration / 2;
+      return getComputedStyle(animation.effect.target).transform;
+    });
+    for (const animation of cues) animation.finish();
+    return { halfway, ended: cues.map((animation) => getComputedStyle(animation.effect.target).transform) };
+  });
+}
+
+// Each item's cue seen: moved half-way through it, and back in its place at its end.
+async function cuedInPlace(what) {
+  const { halfway, ended } = await cuesSeen();
+  assert.ok(halfway.length > 0 && halfway.every((transform) => transform !== 'none'),
+            `${what}: an item not moved half-way through its cue, its transforms then ${halfway.join(', ')}`);
+  assert.ok(ended.every((transform) => transform === 'none'), `${what}: an item not in its place at its cue's end, its transforms then ${ended.join(', ')}`);
+}
 
 // Steps with `key` to an exchange of items `first` and `second` (origins), or back over one, and
 // holds the motion to what the learner sees: the two in the places they stood in (played forward,
@@ -555,11 +579,11 @@ async function seenToExchange(key, first, second, axis) {
   const start = await itemsAt(0);
   for (const item of [first, second]) assert.ok(near(start[item], stood[item]), `${key}: item ${item} starts where it stood`);
   if (direction === 'normal') {
-    // A fifth of the motion, just before its end, as motion.js holds the pair.
-    const held = await itemsAt(duration * 0.19);
+    // The share of the motion that motion.js holds the pair for, just before its end.
+    const held = await itemsAt(duration * holdShare * 0.95);
     for (const item of [first, second]) assert.ok(near(held[item], stood[item]), `${key}: the comparison shown in the old places first`);
   }
-  const numbersHeld = await numbersAt(duration * (direction === 'normal' ? 0.1 : 0.9));
+  const numbersHeld = await numbersAt(duration * (direction === 'normal' ? holdShare / 2 : 1 - holdShare / 2));
   const samples = 20;
   const way = { [first]: [], [second]: [] };
   // Up to the last sample before the end, where the animations are still the page's.
@@ -607,9 +631,11 @@ pageTest('an exchange is seen to move: first in the old places, then between the
   await itemsAt('end');
   await press('ArrowRight');
   assert.deepEqual((await animations()).map((animation) => animation.item), ['2'], 'the end of pass 1: the 9 that it settles, alone');
+  await cuedInPlace('the end of pass 1');
   await press('End');
   assert.deepEqual((await animations()).map((animation) => [animation.item, animation.delay > 0]),
                    [['4', false], ['1', true], ['3', true], ['0', true], ['2', true]], 'the sorted end: every item, from the smallest up');
+  await cuedInPlace('the sorted end');
   // The names, a row a slot, as narrow as the engine opens the page: step 2 exchanges mary and
   // frank, down and up the table, and never widens the page on the way.
   await open(320);
@@ -644,6 +670,107 @@ pageTest('where the system prefers reduced motion, nothing moves: an exchange is
     const now = await itemsAt(0);
     assert.ok(near(now['0'], stood['1']) && near(now['1'], stood['0']), 'the 7 and the 3 in each other\'s place at once');
   });
+});
+
+// Each moment, at every twentieth of the page's animations from their start to their end, at which
+// an item's box went beyond the picture's, or a control that a tap at its centre reaches when
+// nothing has moved yet was covered there by something else, which would take the tap; and the ids
+// of the controls so looked at.
+function strayed() {
+  return page.evaluate(() => {
+    const running = document.getAnimations();
+    const end = Math.max(0, ...running.map((animation) => animation.effect.getComputedTiming().endTime));
+    const picture = document.getElementById('picture');
+    const centreOf = (control) => {
+      const box = control.getBoundingClientRect();
+      return [box.left + box.width / 2, box.top + box.height / 2];
+    };
+    const reached = (control) => control.contains(document.elementFromPoint(...centreOf(control)));
+    for (const animation of running) animation.currentTime = 0;
+    const controls = [...document.querySelectorAll('button, input, select, summary, a[href]')].filter((control) => {
+      const [x, y] = centreOf(control);
+      return x >= 0 && y >= 0 && x < innerWidth && y < innerHeight && reached(control);
+    });
+    const found = [];
+    const samples = 20;
+    for (let sample = 0; sample < samples; ++sample) {
+      const time = Math.round(end * sample / samples);
+      for (const animation of running) animation.currentTime = time;
+      const frame = picture.getBoundingClientRect();
+      for (const item of picture.querySelectorAll('[data-item]')) {
+        const box = item.getBoundingClientRect();
+        const beyond = [['above', frame.top - box.top], ['below', box.bottom - frame.bottom],
+                        ['left', frame.left - box.left], ['right', box.right - frame.right]].filter(([, by]) => by > 0.5);
+        if (beyond.length > 0) found.push(`at ${time} ms, item ${item.dataset.item} ${beyond.map(([side, by]) => `${Math.round(by)} px ${side}`).join(', ')}`);
+      }
+      for (const control of controls.filter((one) => !reached(one))) {
+        const hit = document.elementFromPoint(...centreOf(control));
+        found.push(`at ${time} ms, ${control.id ? `#${control.id}` : control.outerHTML.slice(0, 60)} covered by ${hit?.closest('[data-item]') ? `item ${hit.closest('[data-item]').dataset.item}` : hit?.outerHTML.slice(0, 60)}`);
+      }
+    }
+    return { found, looked: controls.map((control) => control.id) };
+  });
+}
+
+pageTest('what moves stays in the picture\'s frame, covering no control and taking no tap meant for one, step after step, numbers and names, narrow and wide', async () => {
+  for (const width of [320, 1280]) {
+    for (const which of ['numbers', 'names']) {
+      const shownWidth = await open(width);
+      await holdMotion();
+      if (which === 'names') await chooseNames();
+      else await tabTo('#first');
+      for (;;) {
+        await press('ArrowRight');
+        const { step, sentence } = await shown();
+        const { found, looked } = await strayed();
+        assert.deepEqual(found, [], `at ${shownWidth} px, ${which}, step ${step}: ${sentence}`);
+        assert.ok(looked.includes('back'), `at ${shownWidth} px, the Back button is not among the controls looked at: ${looked.join(' ')}`);
+        const [at, of] = step.split(' of ');
+        if (at === of) break;
+      }
+    }
+  }
+});
+
+// Where the mode's controls stand on the page, at rest, with the picture's height above them.
+function underThePicture() {
+  return page.evaluate(() => {
+    for (const animation of document.getAnimations()) animation.finish();
+    const controls = document.querySelector('.controls:not([hidden])').getBoundingClientRect();
+    return `the controls at ${controls.top + scrollY}, the picture ${document.getElementById('picture').getBoundingClientRect().height} px tall`;
+  });
+}
+
+pageTest('the controls under the picture stay where they are from step to step, whatever the picture marks, numbers and names, watching and judging, narrow and wide', async () => {
+  for (const width of [320, 1280]) {
+    for (const which of ['numbers', 'names']) {
+      const shownWidth = await open(width);
+      if (which === 'names') await chooseNames();
+      else await tabTo('#first');
+      const watching = new Map();
+      for (;;) {
+        const seen = await underThePicture();
+        const { step } = await shown();
+        if (!watching.has(seen)) watching.set(seen, step);
+        const [at, of] = step.split(' of ');
+        if (at === of) break;
+        await press('ArrowRight');
+      }
+      assert.equal(watching.size, 1, `at ${shownWidth} px, watching the ${which}, from step to step: ${[...watching].map(([seen, step]) => `${seen} at step ${step}`).join('; ')}`);
+      const field = await page.$eval(`#${which}`, (text) => text.value);
+      await judgeByKeyboard();
+      const judging = new Map();
+      for (const [index, key] of rightKeys(which, field).entries()) {
+        if (index > 0) await press('n');
+        for (const state of ['asked', 'answered']) {
+          if (state === 'answered') await press(key);
+          const seen = await underThePicture();
+          if (!judging.has(seen)) judging.set(seen, `step ${index + 1} ${state}`);
+        }
+      }
+      assert.equal(judging.size, 1, `at ${shownWidth} px, judging the ${which}: ${[...judging].map(([seen, when]) => `${seen} at ${when}`).join('; ')}`);
+    }
+  }
 });
 
 pageTest('a list of the learner\'s own is sorted, and the report is the program\'s for it', async () => {
@@ -931,11 +1058,15 @@ for (const which of ['numbers', 'names']) {
   });
 }
 
-pageTest('while a step is asked nothing on the page moves, and each answer that exchanges starts the motion', async () => {
+pageTest('while a step is asked nothing on the page moves, and each answer that exchanges moves the pair that the step exchanged, each to the other\'s place', async () => {
   const data = await page.$eval('#numbers', (field) => field.value);
   const keys = rightKeys('numbers', data);
+  const steps = bubbleSort('numbers', data);
+  // The origin of the item at each place, carried along by each exchange of the tests' own sort.
+  const origins = steps[0].list.map((value, place) => String(place));
+  await holdMotion();
   await judgeByKeyboard();
-  let moved = 0;
+  let exchanged = 0;
   for (const [index, key] of keys.entries()) {
     // The motion of the answer before ends first, so that what moves now is the question's; one
     // without an end cannot be ended, and is seen below.
@@ -948,9 +1079,24 @@ pageTest('while a step is asked nothing on the page moves, and each answer that 
     const moving = await animations();
     assert.deepEqual(moving, [], `asked about step ${index + 1}, before the answer, these move: ${JSON.stringify(moving)}`);
     await press(key);
-    if ((await animations()).length > 0) ++moved;
+    const step = steps[index];
+    if (step.kind !== 'comparison') continue;
+    const moved = (await animations()).filter((animation) => animation.keyframes.some((frame) => frame.transform));
+    const said = `answered step ${index + 1}, which ${step.exchanged ? 'exchanges' : 'leaves'} the items at ${step.left} and ${step.left + 1}`;
+    if (!step.exchanged) {
+      assert.deepEqual(moved.map(({ item }) => item), [], `${said}, these move`);
+      continue;
+    }
+    const [left, right] = origins.slice(step.left, step.left + 2);
+    assert.deepEqual(moved.map(({ item, direction }) => [item, direction]).sort(), [[left, 'normal'], [right, 'normal']].sort(),
+                     `${said}: the items that move, and whether each plays forward`);
+    const [start, end] = [await itemsAt(0), await itemsAt('end')];
+    assert.ok(start[left].x < start[right].x && end[left].x > end[right].x,
+              `${said}: the one on the left, ${left}, from ${start[left].x} to ${end[left].x}, the one on the right, ${right}, from ${start[right].x} to ${end[right].x}`);
+    [origins[step.left], origins[step.left + 1]] = [right, left];
+    ++exchanged;
   }
-  assert.ok(moved > 0, 'no answer started a motion, so the test saw none to wait for');
+  assert.ok(exchanged > 0, 'no answer exchanged, so the test saw no motion');
 });
 
 for (const where of ['text', 'accessibilityTree']) {

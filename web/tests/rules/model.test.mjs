@@ -52,6 +52,15 @@ for (const dataSet of dataSets) {
       assert.deepEqual(state.list.slice(state.settledFrom), final.list.slice(state.settledFrom),
                        `after ${shown} steps, what is marked in place for good is in its place`);
     });
+    // The picture's motion hides an exchanged pair's position numbers, and a cell's ✓ is drawn with
+    // its number (motion.js): an exchange moves no item marked in its place for good.
+    run.steps.forEach((step, index) => {
+      if (step.kind !== 'comparison' || !step.exchanged) return;
+      for (const [when, state] of [['before', run.states[index]], ['after', run.states[index + 1]]]) {
+        assert.ok(step.left + 1 < state.settledFrom,
+                  `step ${index + 1} exchanges places ${step.left} and ${step.left + 1}, and ${when} it the places from ${state.settledFrom} on are in place for good`);
+      }
+    });
   });
 }
 
