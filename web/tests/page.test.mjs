@@ -1893,8 +1893,11 @@ pageTest('the plots keep their marks and words in dark colours and in forced col
   });
 });
 
-// The windows of a small phone, a phone, a tablet and a laptop.
-const windows = [[320, 640], [390, 844], [768, 1024], [1280, 800]];
+// The windows of a small phone, a phone, a tablet and a laptop; and, at the least height that the
+// stage is made for, windows from a phone's width to a laptop's, across the widths where the stage
+// changes its layout.
+const windows = [[320, 640], [390, 844], [768, 1024], [1280, 800],
+  ...[390, 480, 600, 768, 960, 1024, 1280].map((width) => [width, 640])];
 
 // Opens the page in a window of the size, or the nearest the engine allows; gives its inner width.
 async function openWindow(width, height) {
@@ -1925,9 +1928,12 @@ function stageOutside(choices) {
     ];
     const boxes = items.map(boxOf);
     const span = Math.max(...boxes.map((box) => box.right)) - Math.min(...boxes.map((box) => box.left));
+    // The main column: the stage's own, or the whole stage where it is one column.
+    const picture = document.getElementById('picture');
+    const column = [picture.closest('.show'), picture.closest('.stage')].find((box) => box.getClientRects().length > 0);
     return {
       outside: parts.filter(([, element]) => outside(boxOf(element))).map(([name]) => name),
-      share: span / boxOf(document.getElementById('picture').closest('.show')).width,
+      share: span / boxOf(column).width,
     };
   }, choices);
 }
@@ -1937,10 +1943,11 @@ function click(selector) {
   return page.$eval(selector, (element) => element.click());
 }
 
-// On opening, watching, the choices of data set and mode are there too, but at 320 × 640, where
-// they come next after the stage, a scroll away; while judging, the judging's own words come first.
+// On opening, watching, the choices of data set and mode are there too, but not in every language
+// in a window 640 px tall where they come next after the stage, under it, a scroll away; while
+// judging, the judging's own words come first.
 for (const [width, height] of windows) {
-  const choices = width > 320;
+  const choices = height > 640 ? width > 320 : width >= 960;
   pageTest(`at ${width} × ${height}, the picture, the sentence, the counters and the mode's controls${choices ? ', and watching the choices too,' : ''} are on the first screen, in every language, watching and judging, numbers and names`, width < 447 ? ['narrow'] : [], async () => {
     const shownWidth = await openWindow(width, height);
     for (const tag of languagesTried) {
@@ -1964,6 +1971,36 @@ for (const [width, height] of windows) {
     }
   });
 }
+
+// Where each line of a choice's options starts, from the side where the page's lines start: the
+// options that begin a line, for each choice.
+function optionLines() {
+  return page.evaluate(() => [...document.querySelectorAll('.choices .which')].map((set) => {
+    const rtl = getComputedStyle(set).direction === 'rtl';
+    const boxes = [...set.querySelectorAll('label')].map((label) => label.getBoundingClientRect());
+    return boxes.filter((box, index) => index === 0 || box.top >= boxes[index - 1].bottom)
+      .map((box) => Math.round(rtl ? innerWidth - box.right : box.left));
+  }));
+}
+
+pageTest('an option of a choice that wraps starts in line with the one above it, not under the legend, and beside the stage both choices\' options start in one line', async (t) => {
+  for (const [width, height] of [[320, 640], [1280, 800]]) {
+    const shownWidth = await openWindow(width, height);
+    if (shownWidth !== width) {
+      without(t, 'narrow');
+      continue;
+    }
+    for (const tag of languagesTried) {
+      await chooseLanguage(tag);
+      const lines = await optionLines();
+      const where = `at ${shownWidth} × ${height}, in ${tag}`;
+      for (const [index, starts] of lines.entries()) {
+        assert.equal(new Set(starts).size, 1, `the lines of choice ${index + 1} start at ${starts}, ${where}`);
+      }
+      if (shownWidth >= 960) assert.equal(lines[0][0], lines[1][0], `the options of the two choices start apart, ${where}`);
+    }
+  }
+});
 
 pageTest('the marks that tell apart a verdict and the sound\'s switch are signs, not colours alone', async () => {
   const mark = (selector) => page.$eval(selector, (element) => getComputedStyle(element, '::before').content);
