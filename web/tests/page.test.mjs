@@ -1097,6 +1097,46 @@ pageTest('each number\'s bar follows its value, a negative one down from zero', 
   assert.ok(zero.height <= 2, 'zero has no more than a hairline');
 });
 
+// Data sets as long as the page takes, with numbers as long as a learner's are likely to be, the
+// longest numbers that it takes, and names up to the nine bytes that a slot holds.
+const longLists = [
+  ['twelve numbers of two digits', 'numbers', '42 17 35 88 99 64 23 71 50 12 46 10'],
+  ['twelve numbers of two digits, some with a sign', 'numbers', '42 17 -35 88 -9 64 23 -71 50 12 -46 99'],
+  ['twelve numbers of three digits and a sign', 'numbers', '-123 456 -789 12 -345 678 -901 234 -567 890 -111 222'],
+  ['eight numbers of two digits and a sign', 'numbers', '-12 34 -56 78 -90 11 -22 33'],
+  ['five numbers of four digits and a sign', 'numbers', '-1234 5678 -9012 3456 -7890'],
+  ['two numbers as long as 32 bits allow', 'numbers', '-2147483648 2147483647'],
+  ['twelve names', 'names', 'christine bob valentina ann joe martha frank mary bill christa bo zoe'],
+];
+
+// Each text of the picture (a number's value, a name's byte, a slot's or a byte's number) that does
+// not stand on one line inside its item, or whose type is smaller than 12 px.
+function textsUnread() {
+  return page.evaluate(() => [...document.querySelectorAll('#picture .value, #picture td, #picture th')].flatMap((text) => {
+    const range = document.createRange();
+    range.selectNodeContents(text);
+    const lines = range.getClientRects();
+    const [line, item] = [range.getBoundingClientRect(), text.closest('.cell, td, th').getBoundingClientRect()];
+    const inside = line.left >= item.left - 0.5 && line.right <= item.right + 0.5 && line.top >= item.top - 0.5 &&
+      line.bottom <= item.bottom + 0.5;
+    const size = parseFloat(getComputedStyle(text).fontSize);
+    const small = size < 12 && !text.matches('.zero, th');
+    return lines.length === 1 && inside && !small ? [] : [`"${text.textContent}" in ${lines.length} lines, ${inside ? 'inside' : 'outside'} its item, at ${size} px`];
+  }));
+}
+
+pageTest('at 320 px, each item of a data set as long as the page takes reads on one line, in its cell, at 12 px or more', ['narrow'], async () => {
+  for (const [name, which, data] of longLists) {
+    await openLink(`#${which}=${data.replace(/ /g, '+')}&which=${which}`, { width: 320 });
+    assert.equal(await page.$$eval('#picture .cell, #picture .slot', (items) => items.length), data.split(' ').length, name);
+    for (const step of ['the first step', 'a comparison, its pair marked']) {
+      if (step !== 'the first step') await press('ArrowRight');
+      await atRest();
+      assert.deepEqual(await textsUnread(), [], `${name}, at ${step}`);
+    }
+  }
+});
+
 // The page's build draws the first step's picture into its HTML, for the browser to paint before
 // the script has run (web/first_picture.mjs); the script keeps it, as the one it would draw. The
 // page as built, whose picture its build drew from the program's own data, is parsed here without
