@@ -1855,16 +1855,22 @@ for (const clipboard of ['a clipboard', 'no clipboard']) {
   });
 }
 
-// What print gives, with print media emulated: what of the page is drawn, and the worksheet.
+// What print gives, with print media emulated: what of the page is drawn, each element drawn with
+// words that is neither in the worksheet nor holds it, and the worksheet.
 function printed() {
   return page.evaluate(() => {
     const isDrawn = (element) => element.getClientRects().length > 0;
+    const worksheet = document.getElementById('worksheet');
     const rows = (id) => [...document.getElementById(id).rows].filter(isDrawn)
       .map((row) => [...row.cells].map((cell) => cell.textContent.replace(/[\u2068\u2069]/g, '')));
     return {
       controls: [...document.querySelectorAll('button, input, select, textarea, pre, summary, svg.plot')].filter(isDrawn)
         .map((element) => element.id || element.tagName.toLowerCase()),
       sections: [...document.querySelectorAll('body > header, main > section')].filter(isDrawn).map((section) => section.id),
+      stray: [...document.body.querySelectorAll('*')]
+        .filter((element) => isDrawn(element) && !worksheet.contains(element) && !element.contains(worksheet) &&
+                             element.innerText.trim() !== '')
+        .map((element) => element.id || [element.localName, ...element.classList].join('.')),
       text: document.body.innerText.replace(/[\u2068\u2069]/g, ''),
       blank: rows('worksheet-rows'),
       answers: rows('worksheet-answer-rows'),
@@ -1880,6 +1886,7 @@ for (const width of [320, 1280]) {
     const sheet = await printed();
     assert.deepEqual(sheet.controls, [], 'controls printed');
     assert.deepEqual(sheet.sections, ['worksheet'], 'the parts printed');
+    assert.deepEqual(sheet.stray, [], 'words printed outside the worksheet');
     assert.ok(sheet.text.includes(`Sort these numbers as the bubble sort of bubble-demo does: ${program.numbers}.`),
               'the data to sort');
     const table = readmeTable('The program\'s list takes');
@@ -1892,6 +1899,7 @@ for (const width of [320, 1280]) {
     await page.emulateMediaType('print');
     const waiting = await printed();
     assert.deepEqual([waiting.blank, waiting.answers], [[], []], 'while judging, no row of the run');
+    assert.deepEqual(waiting.stray, [], 'while judging, words printed outside the worksheet');
     assert.match(waiting.text, /The worksheet is printed once you have judged every step/);
     await page.emulateMediaType('screen');
     assert.ok(await page.$eval('#worksheet', (section) => section.getClientRects().length === 0), 'the worksheet on screen');
