@@ -23,6 +23,7 @@ import { openPage } from './chromium.mjs';
 import { launchEngine, limits } from './engines.mjs';
 import { languages } from '../page/languages.js';
 import { data as learnersData, seen as withoutMarks, wordsOf } from '../page/words.js';
+import englishCatalogue from '../page/en.js';
 import {
   alteredFrom, bubbleSort, expectedReport as programsReport, program as programsOwn, recordedFor, reportedData, shipped,
 } from './rules/runs.mjs';
@@ -41,6 +42,7 @@ const axeSource = readFileSync(join(source, 'web/node_modules/axe-core/axe.min.j
 // program's own in app/main.cpp. The page is the one built, with the shipped data in place of the
 // program's own as its build read them (the data block #program), in a folder of its own.
 const program = shipped;
+const english = wordsOf(englishCatalogue, 'en');
 const expectedReport = recordedFor(program.numbers, program.names).report;
 const pageFolder = mkdtempSync(join(tmpdir(), 'bubble-demo-page-'));
 const pagePath = join(pageFolder, 'bubble-demo.html');
@@ -756,10 +758,12 @@ async function axeViolations(on = page) {
 // The elements that reach past either side of the window, but for what scrolls inside a box of
 // its own (the code, the report and the table of the growth), with the page's width: what a reader would have to scroll
 // sideways for.
+// What runs off the side of the window, but for what a box of its own holds and clips: the code,
+// the growth's table, and a heading unseen but for a screen reader's outline.
 async function offTheSide() {
   await atRest();
   return page.evaluate(() => {
-    const inOwnBox = (element) => element.closest('pre, .table-box');
+    const inOwnBox = (element) => element.closest('pre, .table-box, .unseen');
     const out = [...document.body.querySelectorAll('*')].filter((element) => {
       if (inOwnBox(element) || element.getClientRects().length === 0) return false;
       const box = element.getBoundingClientRect();
@@ -966,6 +970,22 @@ for (const where of ['text', 'accessibilityTree']) {
     });
   });
 }
+
+// The page's outline as Chromium gives it to a screen reader: a heading inside a control, such as
+// a panel's summary, which Chromium takes as a button named by its content, is not in it.
+pageTest('the page\'s outline holds every heading at its level, the panels\' beside the stage too', ['accessibilityTree'], async () => {
+  const headings = [];
+  const walk = (node) => {
+    if (node.role === 'heading') headings.push([node.level, withoutMarks(node.name)]);
+    for (const child of node.children ?? []) walk(child);
+  };
+  walk(await page.accessibility.snapshot());
+  assert.deepEqual(headings, [
+    [1, english.say('page.heading')], [2, english.say('stage.heading')], [3, english.say('data.heading')],
+    [3, english.say('code.heading', { file: 'lists/bubble_sort.h' })],
+    [2, english.say('run.heading')], [2, english.say('report.heading')], [2, english.say('growth.heading')],
+  ], 'the headings, each its level and name, in the page\'s order');
+});
 
 const wrongAnswers = [
   { name: 'a comparison of numbers', which: 'numbers', at: 3,
