@@ -1180,6 +1180,49 @@ pageTest('the first step\'s picture stands in the page\'s HTML as the page\'s sc
   assert.match(said, /^The numbers: /, 'the script says what the picture shows');
 });
 
+// Whether the picture is in sight, and where it stands across the page, from the page's middle (so
+// that a scrollbar that comes with the page's words moves nothing), opened at the fragment: with
+// `held`, as the browser paints the page's HTML before its script has started, the start held
+// back (main.js waits for a frame, which never comes).
+async function pictureAt(fragment, { held = false } = {}) {
+  await page.goto('about:blank');
+  await page.goto(`${new URL(`file://${pagePath}`).href}${fragment}`);
+  if (!held) await page.waitForFunction(() => performance.getEntriesByName('first-step-drawn').length > 0);
+  return page.$eval('#picture', (picture) => ({
+    seen: getComputedStyle(picture).visibility === 'visible',
+    across: picture.getBoundingClientRect().left - document.documentElement.clientWidth / 2,
+  }));
+}
+
+// Links that open on the first step's picture of the page's HTML, the program's numbers watched,
+// and links that open on another.
+const firstPictureLinks = [
+  ['no fragment', '', true],
+  ['another seed', '#seed=3', true],
+  ['the program\'s numbers, watched', `#numbers=${program.numbers.replace(/ /g, '+')}&which=numbers&mode=watch`, true],
+  ['other numbers', '#numbers=6+2+9+1', false],
+  ['the names', '#which=names', false],
+  ['judging', '#mode=judge', false],
+];
+
+pageTest('before the page\'s script has started, its picture is seen only where a link opens on it, and stands where the started page draws it, in Arabic too', ['scriptBeforePage'], async () => {
+  const started = await pictureAt('#numbers=6+2+9+1');
+  assert.equal(started.seen, true, 'once started, the picture of a link\'s other numbers is seen');
+  await page.evaluateOnNewDocument(() => { window.requestAnimationFrame = () => 0; });
+  for (const [name, fragment, first] of firstPictureLinks) {
+    assert.equal((await pictureAt(fragment, { held: true })).seen, first, `a link with ${name}: whether the first picture is seen`);
+  }
+  await withBrowser({ language: 'ar' }, async () => {
+    const { across } = await pictureAt('');
+    await page.evaluateOnNewDocument(() => { window.requestAnimationFrame = () => 0; });
+    const unstarted = await pictureAt('', { held: true });
+    assert.deepEqual([unstarted.seen, await page.evaluate(() => document.documentElement.dir)], [true, 'rtl'],
+                     'in Arabic, before the start, whether the picture is seen, and the page\'s direction');
+    assert.ok(Math.abs(unstarted.across - across) <= 1,
+              `in Arabic, the picture stands ${Math.round(unstarted.across)} px from the page's middle before the start, ${Math.round(across)} after`);
+  });
+});
+
 // Each row: where the focus is, the key, and the step count after it, from the page as it opens.
 const keysByFocus = [
   { focus: '#forward', key: ' ', step: '1 of 25', why: 'Space presses the button with the focus' },

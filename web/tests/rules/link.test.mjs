@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { choicesOf, fragmentOf, linkOf } from '../../page/link.js';
+import { choicesOf, fragmentOf, linkOf, startsOnFirstPicture } from '../../page/link.js';
 import { sceneOf } from '../../page/scene.js';
 import { cases, english, program, recordedFor, source } from './runs.mjs';
 import { record, states as session } from './transitions.mjs';
@@ -133,4 +133,26 @@ test('the README\'s keys of a link name each case that the page offers, and the 
   const named = readme.match(/`case` \(([^)]*)\)/)?.[1] ?? '';
   assert.deepEqual([...named.matchAll(/`([^`]+)`/g)].map(([, id]) => id), [...cases.map((one) => one.id), 'own'],
                    'the cases that the README names as a link\'s `case`');
+});
+
+// The picture of a state as drawn, without the words that say it.
+const drawingOf = (state) => {
+  const { description, ...drawing } = sceneOf(state, english).picture;
+  return JSON.stringify(drawing);
+};
+
+test('a page opened from a link starts on the picture of its HTML exactly where the link leaves it the first', () => {
+  const first = drawingOf(opened());
+  const links = [
+    '', '#names', '#seed=7', '#names=bo+al', '#which=numbers&mode=watch&case=program', `#numbers=${program.numbers}`,
+    '#numbers=6+2+9+1', '#which=names', '#mode=judge', '#case=reversed', '#case=capitals', '#case=reversed&numbers=1+2',
+    ...states.map(([, state]) => fragmentOf(state)),
+  ];
+  for (const link of links) {
+    assert.equal(startsOnFirstPicture(link, program), drawingOf(followed(opened(), link)) === first,
+                 `${link || 'no fragment'}: whether the page starts on the picture of its HTML`);
+  }
+  for (const [name, link] of badLinks) {
+    assert.equal(startsOnFirstPicture(link, program), false, `a link with ${name}, which only the C++ can refuse, waits for it`);
+  }
 });
