@@ -292,7 +292,8 @@ const otherKey = { e: 'l', l: 'e', a: 's', s: 'a' };
 const buttonOf = { e: '#answer-exchange', l: '#answer-leave', a: '#answer-another', s: '#answer-stop', n: '#next-step' };
 
 // Judges the steps with `keys` (a key each), pressing each key as it is asked for, or tapping
-// its button; `check`, where given, looks at the page before each answer. Gives each verdict.
+// its button; `check`, where given, looks at the page before each answer. Gives each verdict, and
+// the tally under it.
 async function judgeSteps(keys, { tap = false, check } = {}) {
   const verdicts = [];
   for (const [index, key] of keys.entries()) {
@@ -303,9 +304,21 @@ async function judgeSteps(keys, { tap = false, check } = {}) {
     if (check) await check(index);
     if (tap) await page.tap(buttonOf[key]);
     else await press(key);
-    verdicts.push((await shown()).sentence);
+    verdicts.push({ verdict: (await shown()).sentence, tally: await page.$eval('#tally', (tally) => tally.textContent) });
   }
   return verdicts;
+}
+
+// The tally under the verdict, in `words`, once the steps of `keys` are answered, each rightly but
+// those whose numbers are in `wrongAt`.
+function tallyLine(words, keys, wrongAt = []) {
+  const steps = keys.map((key, index) => ({ comparison: 'el'.includes(key), right: !wrongAt.includes(index + 1) }));
+  const tallyOf = (some) => words.say('tally', { right: some.filter((step) => step.right).length, all: some.length });
+  return words.say('tally.line', {
+    all: tallyOf(steps),
+    comparisons: tallyOf(steps.filter((step) => step.comparison)),
+    passEnds: tallyOf(steps.filter((step) => !step.comparison)),
+  });
 }
 
 // The sentence of every step of the run on show, as the watching mode says it.
@@ -828,10 +841,12 @@ for (const which of ['numbers', 'names']) {
     const sentences = await watchedSentences();
     await judgeByKeyboard();
     const verdicts = await judgeSteps(keys);
-    verdicts.forEach((verdict, index) => {
-      assert.equal(verdict, `Right. ${sentences[index + 1]} Right so far: ${index + 1} of ${index + 1}.`,
-                   `the verdict on step ${index + 1}`);
+    verdicts.forEach(({ verdict, tally }, index) => {
+      assert.equal(verdict, `Right. ${sentences[index + 1]}`, `the verdict on step ${index + 1}`);
+      assert.equal(tally, tallyLine(english, keys.slice(0, index + 1)), `the tally after step ${index + 1}`);
     });
+    assert.equal(await page.$eval('#tally', (tally) => tally.getAttribute('role')), 'status',
+                 'the tally, no longer in the verdict, is said as it changes, as the verdict is');
     const comparisons = keys.filter((key) => 'el'.includes(key)).length;
     const ends = keys.length - comparisons;
     assert.equal(await page.$eval('#results-tally', (tally) => tally.textContent),
@@ -1013,8 +1028,8 @@ for (const wrong of wrongAnswers) {
     await tabTo('#answer-exchange');
     const verdicts = await judgeSteps(keys);
     const said = { e: 'exchange them', l: 'leave them', a: 'make another pass', s: 'stop' }[given];
-    assert.equal(verdicts[wrong.at - 1], `Not so: you said ${said}. ${wrong.reason} ` +
-                                         `Right so far: ${wrong.at - 1} of ${wrong.at}.`);
+    assert.deepEqual(verdicts[wrong.at - 1], { verdict: `Not so: you said ${said}. ${wrong.reason}`,
+                                               tally: tallyLine(english, keys.slice(0, wrong.at), [wrong.at]) });
     const results = await page.$eval('#results', (element) => element.innerText);
     assert.match(results, new RegExp(`You judged ${keys.length - 1} of ${keys.length} steps rightly`));
     assert.match(results, /Comparisons: you expected 10, the run made 20\./);
@@ -1330,7 +1345,7 @@ pageTest('by touch at 320 px, a learner chooses a case and judges every step', [
   await page.tap('input[name="mode"][value="judge"]');
   const keys = rightKeys('numbers', '5 1 2 3 4');
   const verdicts = await judgeSteps(keys, { tap: true });
-  assert.match(verdicts.at(-1), new RegExp(`Right so far: ${keys.length} of ${keys.length}\\.$`));
+  assert.equal(verdicts.at(-1).tally, tallyLine(english, keys));
   await screenshot('judge-by-touch', 320);
   const wide = await page.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(wide <= 320, `the page is ${wide} px wide at 320`);
@@ -1704,9 +1719,9 @@ pageTest('judging every step of the numbers in Spanish, by keyboard, gives the v
   const keys = rightKeys('numbers', program.numbers);
   await judgeByKeyboard();
   const verdicts = await judgeSteps(keys);
-  verdicts.forEach((verdict, index) => {
-    const tally = es.say('tally', { right: index + 1, all: index + 1 });
-    assert.equal(verdict, es.say('verdict.right', { sentence: sentences[index + 1], tally }), `the verdict on step ${index + 1}`);
+  verdicts.forEach(({ verdict, tally }, index) => {
+    assert.equal(verdict, es.say('verdict.right', { sentence: sentences[index + 1] }), `the verdict on step ${index + 1}`);
+    assert.equal(tally, tallyLine(es, keys.slice(0, index + 1)), `the tally after step ${index + 1}`);
   });
   const all = es.say('tally', { right: keys.length, all: keys.length });
   const comparisons = keys.filter((key) => 'el'.includes(key)).length;
