@@ -11,8 +11,8 @@
 // they are not Debian's. A test that needs what the engine cannot give skips, and says why;
 // page_test.sh runs it with the network cut off.
 //
-// SCREENSHOTS, where set, names a folder for pictures of the page, ENGINE-NAME-WIDTH.png: the
-// README shows chromium-page-1280.png and chromium-judge-1280.png.
+// SCREENSHOTS, where set, names a folder for pictures of the page, ENGINE-NAME-WIDTH.png, to look
+// at; the README's own pictures are taken by web/screenshots/take.mjs.
 import { after, afterEach, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
