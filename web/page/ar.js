@@ -229,9 +229,8 @@ export default {
     'الترتيب تمريرة أخرى، أم سيتوقف لأن الأعداد مرتبة؟',
   'question.passEnd.names': 'قارنت التمريرة {pass} كل زوج من العناصر المتجاورة. هل سيُجري ' +
     'الترتيب تمريرة أخرى، أم سيتوقف لأن الأسماء مرتبة؟',
-  'verdict.right': 'صحيح. {sentence} الإجابات الصحيحة حتى الآن: {tally}.',
-  'verdict.wrong': 'ليس كذلك: كانت إجابتك «{given}». {sentence} الإجابات الصحيحة حتى الآن: ' +
-    '{tally}.',
+  'verdict.right': 'صحيح. {sentence}',
+  'verdict.wrong': 'ليس كذلك: كانت إجابتك «{given}». {sentence}',
   'given.exchange': 'تبديلهما',
   'given.leave': 'تركهما',
   'given.another': 'إجراء تمريرة أخرى',

@@ -194,8 +194,8 @@ export default {
     'make another pass, or stop because the numbers are sorted?',
   'question.passEnd.names': 'Pass {pass} has compared every pair of neighbours. Will the sort ' +
     'make another pass, or stop because the names are sorted?',
-  'verdict.right': 'Right. {sentence} Right so far: {tally}.',
-  'verdict.wrong': 'Not so: you said {given}. {sentence} Right so far: {tally}.',
+  'verdict.right': 'Right. {sentence}',
+  'verdict.wrong': 'Not so: you said {given}. {sentence}',
   'given.exchange': 'exchange them',
   'given.leave': 'leave them',
   'given.another': 'make another pass',

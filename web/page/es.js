@@ -217,9 +217,8 @@ export default {
     'ordenamiento hará otra pasada o se detendrá porque los números están ordenados?',
   'question.passEnd.names': 'La pasada {pass} ya ha comparado todos los pares de vecinos. ¿El ' +
     'ordenamiento hará otra pasada o se detendrá porque los nombres están ordenados?',
-  'verdict.right': 'Correcto. {sentence} Aciertos hasta ahora: {tally}.',
-  'verdict.wrong': 'No es así: tu respuesta fue “{given}”. {sentence} Aciertos hasta ahora: ' +
-    '{tally}.',
+  'verdict.right': 'Correcto. {sentence}',
+  'verdict.wrong': 'No es así: tu respuesta fue “{given}”. {sentence}',
   'given.exchange': 'intercambiarlos',
   'given.leave': 'dejarlos como están',
   'given.another': 'hacer otra pasada',

@@ -3,7 +3,7 @@
 // The fragment is read by the URL standard's own rules (URLSearchParams), and only these keys are
 // read: the page acts on nothing else of its address. The data are not checked here: they go
 // through the C++'s reader, as the fields' data do.
-import { casesOfTexts, casesWithChosen, whichOf, textsOf } from './cases.js';
+import { casesOfTexts, casesWith, casesWithChosen, whichOf, textsOf } from './cases.js';
 import { seedOf } from './growth.js';
 import { dataSets, modes } from './session.js';
 
@@ -58,4 +58,13 @@ export function textsOfChoices(choices, texts, current, cases) {
   const which = choices.which ?? (chosen ? whichOf(chosen) ?? undefined : undefined);
   const had = chosen ? casesWithChosen(chosen, current) : current;
   return { texts: linked, casesOfData: casesOfTexts(linked, had, cases), which };
+}
+
+// Whether the page opened at `fragment` starts on the picture that its HTML holds (main.js), the
+// first step of the program's numbers, watched: not where the link chooses other numbers, the
+// names or judging.
+export function startsOnFirstPicture(fragment, program) {
+  const choices = choicesOf(fragment);
+  const { texts, which } = textsOfChoices(choices, program, { numbers: 'program', names: 'program' }, casesWith(program));
+  return texts.numbers === program.numbers && (which ?? 'numbers') === 'numbers' && (choices.mode ?? 'watch') === 'watch';
 }

@@ -4,10 +4,15 @@
 // sort did.
 import { startPage } from './input.js';
 import { languageFor, languageTagged, loadWords } from './languages.js';
+import { startsOnFirstPicture } from './link.js';
 import { loadWatch } from './load.js';
 import { painterOf, sayStill } from './paint.js';
 import { playerOf } from './player.js';
 import { programRefusedSaid } from './scene.js';
+
+// The program's own data, as the page's build took them from app/main.cpp (web/assemble.cmake).
+const program = JSON.parse(document.getElementById('program').textContent);
+const picture = document.getElementById('picture');
 
 // Says `text` in the page's notice, where the sort stands otherwise.
 function notice(text) {
@@ -16,10 +21,11 @@ function notice(text) {
   shown.hidden = false;
 }
 
-// Starts the page in the learner's language, the first of their browser's that the page has; its
-// words stand on the page while the C++ starts.
+// The learner's language, the first of their browser's that the page has; its words stand on the
+// page while the C++ starts.
+const language = languageFor(navigator.languages);
+
 function start() {
-  const language = languageFor(navigator.languages);
   const wordsLoaded = loadWords(document, language).then((words) => {
     sayStill(document, words, languageTagged(language).direction);
     return words;
@@ -27,8 +33,6 @@ function start() {
 
   Promise.all([loadWatch(), wordsLoaded]).then(([cpp, words]) => {
     const record = (texts) => JSON.parse(cpp.watch(texts.numbers, texts.names));
-    // The program's own data, as the page's build took them from app/main.cpp (web/assemble.cmake).
-    const program = JSON.parse(document.getElementById('program').textContent);
     const recorded = record(program);
     const refused = programRefusedSaid(recorded, words);
     if (refused !== null) {
@@ -45,6 +49,7 @@ function start() {
       painter: painterOf(document),
       player: playerOf(window),
     });
+    picture.style.removeProperty('visibility');
     performance.mark('first-step-drawn');
   }).catch((error) => {
     // A page whose C++ cannot be loaded says so, rather than standing silent.
@@ -57,7 +62,11 @@ function start() {
 }
 
 // The page's HTML holds the first step's picture, drawn by its build (web/first_picture.mjs): the
-// browser paints it first, and the C++ and the words follow. A frame's callback runs just before
-// that paint, and a task it posts after it; a page opened out of sight starts at once.
+// browser paints it first, in the learner's direction, so that it stays where it stands when the
+// words come, and the C++ and the words follow; but a link to another picture keeps it out of
+// sight until the page has drawn that one. A frame's callback runs just before that paint, and a
+// task it posts after it; a page opened out of sight starts at once.
+document.documentElement.dir = languageTagged(language).direction;
+if (!startsOnFirstPicture(location.hash, program)) picture.style.visibility = 'hidden';
 if (document.visibilityState === 'hidden') start();
 else requestAnimationFrame(() => setTimeout(start));

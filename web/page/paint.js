@@ -136,8 +136,21 @@ function marksOf(item) {
 // given: the picture in the page's HTML (web/first_picture.mjs) is then the one drawn here.
 const percentOf = (share) => `${Math.round(share * 100) / 100}%`;
 
+// Whether the values of `count` items, the widest of them `widest` characters long, stand upright
+// in their cells in every window (page.css): in the narrowest, 320 px wide, whose picture is
+// 288 px, less 18 px for a scrollbar, each cell its share less the gaps (1.5vw) and a marked
+// cell's borders (3 px a side), and a character 0.6 of the type (0.4rem + 3vw, 0.2rem + 3vw from
+// nine items); and in the widest, where a cell is at most 10rem and the type 1.6rem. In between,
+// a cell grows faster than its type. Where they do not, the values stand sideways in every
+// window, so that each reads on one line.
+function upright(count, widest) {
+  const character = 0.6 * (count >= 9 ? 12.8 : 16);
+  return widest * character <= (270 - (count - 1) * 4.8) / count - 6 && widest * 0.6 * 25.6 <= 160 - 6;
+}
+
 function numbersDrawn(document, numbers) {
-  const row = elementOf(document, 'div', 'numbers');
+  const widest = Math.max(...numbers.map((item) => item.value.length));
+  const row = elementOf(document, 'div', upright(numbers.length, widest) ? 'numbers' : 'numbers sideways');
   for (const item of numbers) {
     const cell = elementOf(document, 'div', ['cell', ...marksOf(item)].join(' '));
     cell.dataset.item = String(item.origin);

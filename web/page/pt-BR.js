@@ -214,9 +214,8 @@ export default {
     'ordenação vai fazer outra passada ou parar porque os números estão ordenados?',
   'question.passEnd.names': 'A passada {pass} já comparou todos os pares de vizinhos. A ' +
     'ordenação vai fazer outra passada ou parar porque os nomes estão ordenados?',
-  'verdict.right': 'Certo. {sentence} Acertos até agora: {tally}.',
-  'verdict.wrong': 'Não foi isso: você respondeu “{given}”. {sentence} Acertos até agora: ' +
-    '{tally}.',
+  'verdict.right': 'Certo. {sentence}',
+  'verdict.wrong': 'Não foi isso: você respondeu “{given}”. {sentence}',
   'given.exchange': 'trocar os dois',
   'given.leave': 'deixar como estão',
   'given.another': 'fazer outra passada',

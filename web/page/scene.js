@@ -104,12 +104,12 @@ function talliesOf(answers, words) {
   };
 }
 
-// The sentence of a step in the judging: the verdict on the answer given about it.
-function verdictOf(run, given, answers, words) {
+// The sentence of a step in the judging: the verdict on the answer given about it. The tally so far
+// stands under it, in the scene's tally.
+function verdictOf(run, given, words) {
   const sentence = sentenceOf(run, given.number);
-  const tally = tallyOf(answers, words);
-  return given.right ? words.say('verdict.right', { sentence, tally })
-                     : words.say('verdict.wrong', { sentence, tally, given: said(`given.${given.choice}`) });
+  return given.right ? words.say('verdict.right', { sentence })
+                     : words.say('verdict.wrong', { sentence, given: said(`given.${given.choice}`) });
 }
 
 // The sentence of state `number` of the run: while watching, the data before the sort say how to
@@ -328,7 +328,7 @@ export function sceneOf(state, words) {
   const judged = inJudging && !asking && at > 0 && opened === null ? judging.answers.at(-1) : null;
   let sentence;
   if (asking) sentence = words.say(questionOf(run, askedStep.number));
-  else if (judged) sentence = verdictOf(run, judged, judging.answers, words);
+  else if (judged) sentence = verdictOf(run, judged, words);
   else sentence = words.say(stateSaid(run, at, !inJudging));
 
   const judgingButtons = [

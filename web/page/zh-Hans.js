@@ -172,8 +172,8 @@ export default {
     '还是因为数字已经排好序而停止？',
   'question.passEnd.names': '第 {pass} 趟已经比较完每一对相邻元素。排序会再进行一趟，' +
     '还是因为名字已经排好序而停止？',
-  'verdict.right': '正确。{sentence}目前答对：{tally}。',
-  'verdict.wrong': '不对，你的回答是“{given}”。{sentence}目前答对：{tally}。',
+  'verdict.right': '正确。{sentence}',
+  'verdict.wrong': '不对，你的回答是“{given}”。{sentence}',
   'given.exchange': '交换它们',
   'given.leave': '保持不动',
   'given.another': '再进行一趟',

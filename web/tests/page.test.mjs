@@ -11,8 +11,8 @@
 // they are not Debian's. A test that needs what the engine cannot give skips, and says why;
 // page_test.sh runs it with the network cut off.
 //
-// SCREENSHOTS, where set, names a folder for pictures of the page, ENGINE-NAME-WIDTH.png: the
-// README shows chromium-page-1280.png and chromium-judge-1280.png.
+// SCREENSHOTS, where set, names a folder for pictures of the page, ENGINE-NAME-WIDTH.png, to look
+// at; the README's own pictures are taken by web/screenshots/take.mjs.
 import { after, afterEach, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -22,6 +22,7 @@ import { fileURLToPath } from 'node:url';
 import { languages } from '../page/languages.js';
 import { holdShare } from '../page/motion.js';
 import { data as learnersData, seen as withoutMarks, wordsOf } from '../page/words.js';
+import englishCatalogue from '../page/en.js';
 import {
   alteredFrom, bubbleSort, expectedReport as programsReport, program as programsOwn, recordedFor, reportedData, shipped,
 } from './rules/runs.mjs';
@@ -46,6 +47,7 @@ const axeSource = skipAll ? null : readFileSync(join(source, 'web/node_modules/a
 // program's own in app/main.cpp. The page is the one built, with the shipped data in place of the
 // program's own as its build read them (the data block #program), in a folder of its own.
 const program = shipped;
+const english = wordsOf(englishCatalogue, 'en');
 const expectedReport = recordedFor(program.numbers, program.names).report;
 const pageFolder = mkdtempSync(join(tmpdir(), 'bubble-demo-page-'));
 const pagePath = join(pageFolder, 'bubble-demo.html');
@@ -295,7 +297,8 @@ const otherKey = { e: 'l', l: 'e', a: 's', s: 'a' };
 const buttonOf = { e: '#answer-exchange', l: '#answer-leave', a: '#answer-another', s: '#answer-stop', n: '#next-step' };
 
 // Judges the steps with `keys` (a key each), pressing each key as it is asked for, or tapping
-// its button; `check`, where given, looks at the page before each answer. Gives each verdict.
+// its button; `check`, where given, looks at the page before each answer. Gives each verdict, and
+// the tally under it.
 async function judgeSteps(keys, { tap = false, check } = {}) {
   const verdicts = [];
   for (const [index, key] of keys.entries()) {
@@ -306,9 +309,21 @@ async function judgeSteps(keys, { tap = false, check } = {}) {
     if (check) await check(index);
     if (tap) await page.tap(buttonOf[key]);
     else await press(key);
-    verdicts.push((await shown()).sentence);
+    verdicts.push({ verdict: (await shown()).sentence, tally: await page.$eval('#tally', (tally) => tally.textContent) });
   }
   return verdicts;
+}
+
+// The tally under the verdict, in `words`, once the steps of `keys` are answered, each rightly but
+// those whose numbers are in `wrongAt`.
+function tallyLine(words, keys, wrongAt = []) {
+  const steps = keys.map((key, index) => ({ comparison: 'el'.includes(key), right: !wrongAt.includes(index + 1) }));
+  const tallyOf = (some) => words.say('tally', { right: some.filter((step) => step.right).length, all: some.length });
+  return words.say('tally.line', {
+    all: tallyOf(steps),
+    comparisons: tallyOf(steps.filter((step) => step.comparison)),
+    passEnds: tallyOf(steps.filter((step) => !step.comparison)),
+  });
 }
 
 // The sentence of every step of the run on show, as the watching mode says it.
@@ -887,10 +902,12 @@ async function axeViolations(on = page) {
 // The elements that reach past either side of the window, but for what scrolls inside a box of
 // its own (the code, the report and the table of the growth), with the page's width: what a reader would have to scroll
 // sideways for.
+// What runs off the side of the window, but for what a box of its own holds and clips: the code,
+// the growth's table, and a heading unseen but for a screen reader's outline.
 async function offTheSide() {
   await atRest();
   return page.evaluate(() => {
-    const inOwnBox = (element) => element.closest('pre, .table-box');
+    const inOwnBox = (element) => element.closest('pre, .table-box, .unseen');
     const out = [...document.body.querySelectorAll('*')].filter((element) => {
       if (inOwnBox(element) || element.getClientRects().length === 0) return false;
       const box = element.getBoundingClientRect();
@@ -955,10 +972,12 @@ for (const which of ['numbers', 'names']) {
     const sentences = await watchedSentences();
     await judgeByKeyboard();
     const verdicts = await judgeSteps(keys);
-    verdicts.forEach((verdict, index) => {
-      assert.equal(verdict, `Right. ${sentences[index + 1]} Right so far: ${index + 1} of ${index + 1}.`,
-                   `the verdict on step ${index + 1}`);
+    verdicts.forEach(({ verdict, tally }, index) => {
+      assert.equal(verdict, `Right. ${sentences[index + 1]}`, `the verdict on step ${index + 1}`);
+      assert.equal(tally, tallyLine(english, keys.slice(0, index + 1)), `the tally after step ${index + 1}`);
     });
+    assert.equal(await page.$eval('#tally', (tally) => tally.getAttribute('role')), 'status',
+                 'the tally, no longer in the verdict, is said as it changes, as the verdict is');
     const comparisons = keys.filter((key) => 'el'.includes(key)).length;
     const ends = keys.length - comparisons;
     assert.equal(await page.$eval('#results-tally', (tally) => tally.textContent),
@@ -1117,6 +1136,22 @@ for (const where of ['text', 'accessibilityTree']) {
   });
 }
 
+// The page's outline as Chromium gives it to a screen reader: a heading inside a control, such as
+// a panel's summary, which Chromium takes as a button named by its content, is not in it.
+pageTest('the page\'s outline holds every heading at its level, the panels\' beside the stage too', ['accessibilityTree'], async () => {
+  const headings = [];
+  const walk = (node) => {
+    if (node.role === 'heading') headings.push([node.level, withoutMarks(node.name)]);
+    for (const child of node.children ?? []) walk(child);
+  };
+  walk(await page.accessibility.snapshot());
+  assert.deepEqual(headings, [
+    [1, english.say('page.heading')], [2, english.say('stage.heading')], [3, english.say('data.heading')],
+    [3, english.say('code.heading', { file: 'lists/bubble_sort.h' })],
+    [2, english.say('run.heading')], [2, english.say('report.heading')], [2, english.say('growth.heading')],
+  ], 'the headings, each its level and name, in the page\'s order');
+});
+
 const wrongAnswers = [
   { name: 'a comparison of numbers', which: 'numbers', at: 3,
     reason: 'Pass 1, positions 2 and 3: 9 and 4 are out of order, so they are exchanged.',
@@ -1143,8 +1178,8 @@ for (const wrong of wrongAnswers) {
     await tabTo('#answer-exchange');
     const verdicts = await judgeSteps(keys);
     const said = { e: 'exchange them', l: 'leave them', a: 'make another pass', s: 'stop' }[given];
-    assert.equal(verdicts[wrong.at - 1], `Not so: you said ${said}. ${wrong.reason} ` +
-                                         `Right so far: ${wrong.at - 1} of ${wrong.at}.`);
+    assert.deepEqual(verdicts[wrong.at - 1], { verdict: `Not so: you said ${said}. ${wrong.reason}`,
+                                               tally: tallyLine(english, keys.slice(0, wrong.at), [wrong.at]) });
     const results = await page.$eval('#results', (element) => element.innerText);
     assert.match(results, new RegExp(`You judged ${keys.length - 1} of ${keys.length} steps rightly`));
     assert.match(results, /Comparisons: you expected 10, the run made 20\./);
@@ -1247,6 +1282,46 @@ pageTest('each number\'s bar follows its value, a negative one down from zero', 
   assert.ok(zero.height <= 2, 'zero has no more than a hairline');
 });
 
+// Data sets as long as the page takes, with numbers as long as a learner's are likely to be, the
+// longest numbers that it takes, and names up to the nine bytes that a slot holds.
+const longLists = [
+  ['twelve numbers of two digits', 'numbers', '42 17 35 88 99 64 23 71 50 12 46 10'],
+  ['twelve numbers of two digits, some with a sign', 'numbers', '42 17 -35 88 -9 64 23 -71 50 12 -46 99'],
+  ['twelve numbers of three digits and a sign', 'numbers', '-123 456 -789 12 -345 678 -901 234 -567 890 -111 222'],
+  ['eight numbers of two digits and a sign', 'numbers', '-12 34 -56 78 -90 11 -22 33'],
+  ['five numbers of four digits and a sign', 'numbers', '-1234 5678 -9012 3456 -7890'],
+  ['two numbers as long as 32 bits allow', 'numbers', '-2147483648 2147483647'],
+  ['twelve names', 'names', 'christine bob valentina ann joe martha frank mary bill christa bo zoe'],
+];
+
+// Each text of the picture (a number's value, a name's byte, a slot's or a byte's number) that does
+// not stand on one line inside its item, or whose type is smaller than 12 px.
+function textsUnread() {
+  return page.evaluate(() => [...document.querySelectorAll('#picture .value, #picture td, #picture th')].flatMap((text) => {
+    const range = document.createRange();
+    range.selectNodeContents(text);
+    const lines = range.getClientRects();
+    const [line, item] = [range.getBoundingClientRect(), text.closest('.cell, td, th').getBoundingClientRect()];
+    const inside = line.left >= item.left - 0.5 && line.right <= item.right + 0.5 && line.top >= item.top - 0.5 &&
+      line.bottom <= item.bottom + 0.5;
+    const size = parseFloat(getComputedStyle(text).fontSize);
+    const small = size < 12 && !text.matches('.zero, th');
+    return lines.length === 1 && inside && !small ? [] : [`"${text.textContent}" in ${lines.length} lines, ${inside ? 'inside' : 'outside'} its item, at ${size} px`];
+  }));
+}
+
+pageTest('at 320 px, each item of a data set as long as the page takes reads on one line, in its cell, at 12 px or more', ['narrow'], async () => {
+  for (const [name, which, data] of longLists) {
+    await openLink(`#${which}=${data.replace(/ /g, '+')}&which=${which}`, { width: 320 });
+    assert.equal(await page.$$eval('#picture .cell, #picture .slot', (items) => items.length), data.split(' ').length, name);
+    for (const step of ['the first step', 'a comparison, its pair marked']) {
+      if (step !== 'the first step') await press('ArrowRight');
+      await atRest();
+      assert.deepEqual(await textsUnread(), [], `${name}, at ${step}`);
+    }
+  }
+});
+
 // The page's build draws the first step's picture into its HTML, for the browser to paint before
 // the script has run (web/first_picture.mjs); the script keeps it, as the one it would draw. The
 // page as built, whose picture its build drew from the program's own data, is parsed here without
@@ -1268,6 +1343,49 @@ pageTest('the first step\'s picture stands in the page\'s HTML as the page\'s sc
   assert.ok(inHtml.includes('class="cell"'), `the page's HTML holds no picture of the first step: ${inHtml}`);
   assert.equal(painted, inHtml, 'the picture that the script drew is not the one that the page\'s HTML holds');
   assert.match(said, /^The numbers: /, 'the script says what the picture shows');
+});
+
+// Whether the picture is in sight, and where it stands across the page, from the page's middle (so
+// that a scrollbar that comes with the page's words moves nothing), opened at the fragment: with
+// `held`, as the browser paints the page's HTML before its script has started, the start held
+// back (main.js waits for a frame, which never comes).
+async function pictureAt(fragment, { held = false } = {}) {
+  await page.goto('about:blank');
+  await page.goto(`${new URL(`file://${pagePath}`).href}${fragment}`);
+  if (!held) await page.waitForFunction(() => performance.getEntriesByName('first-step-drawn').length > 0);
+  return page.$eval('#picture', (picture) => ({
+    seen: getComputedStyle(picture).visibility === 'visible',
+    across: picture.getBoundingClientRect().left - document.documentElement.clientWidth / 2,
+  }));
+}
+
+// Links that open on the first step's picture of the page's HTML, the program's numbers watched,
+// and links that open on another.
+const firstPictureLinks = [
+  ['no fragment', '', true],
+  ['another seed', '#seed=3', true],
+  ['the program\'s numbers, watched', `#numbers=${program.numbers.replace(/ /g, '+')}&which=numbers&mode=watch`, true],
+  ['other numbers', '#numbers=6+2+9+1', false],
+  ['the names', '#which=names', false],
+  ['judging', '#mode=judge', false],
+];
+
+pageTest('before the page\'s script has started, its picture is seen only where a link opens on it, and stands where the started page draws it, in Arabic too', ['scriptBeforePage'], async () => {
+  const started = await pictureAt('#numbers=6+2+9+1');
+  assert.equal(started.seen, true, 'once started, the picture of a link\'s other numbers is seen');
+  await page.evaluateOnNewDocument(() => { window.requestAnimationFrame = () => 0; });
+  for (const [name, fragment, first] of firstPictureLinks) {
+    assert.equal((await pictureAt(fragment, { held: true })).seen, first, `a link with ${name}: whether the first picture is seen`);
+  }
+  await withBrowser({ language: 'ar' }, async () => {
+    const { across } = await pictureAt('');
+    await page.evaluateOnNewDocument(() => { window.requestAnimationFrame = () => 0; });
+    const unstarted = await pictureAt('', { held: true });
+    assert.deepEqual([unstarted.seen, await page.evaluate(() => document.documentElement.dir)], [true, 'rtl'],
+                     'in Arabic, before the start, whether the picture is seen, and the page\'s direction');
+    assert.ok(Math.abs(unstarted.across - across) <= 1,
+              `in Arabic, the picture stands ${Math.round(unstarted.across)} px from the page's middle before the start, ${Math.round(across)} after`);
+  });
 });
 
 // Each row: where the focus is, the key, and the step count after it, from the page as it opens.
@@ -1377,7 +1495,7 @@ pageTest('by touch at 320 px, a learner chooses a case and judges every step', [
   await page.tap('input[name="mode"][value="judge"]');
   const keys = rightKeys('numbers', '5 1 2 3 4');
   const verdicts = await judgeSteps(keys, { tap: true });
-  assert.match(verdicts.at(-1), new RegExp(`Right so far: ${keys.length} of ${keys.length}\\.$`));
+  assert.equal(verdicts.at(-1).tally, tallyLine(english, keys));
   await screenshot('judge-by-touch', 320);
   const wide = await page.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(wide <= 320, `the page is ${wide} px wide at 320`);
@@ -1751,9 +1869,9 @@ pageTest('judging every step of the numbers in Spanish, by keyboard, gives the v
   const keys = rightKeys('numbers', program.numbers);
   await judgeByKeyboard();
   const verdicts = await judgeSteps(keys);
-  verdicts.forEach((verdict, index) => {
-    const tally = es.say('tally', { right: index + 1, all: index + 1 });
-    assert.equal(verdict, es.say('verdict.right', { sentence: sentences[index + 1], tally }), `the verdict on step ${index + 1}`);
+  verdicts.forEach(({ verdict, tally }, index) => {
+    assert.equal(verdict, es.say('verdict.right', { sentence: sentences[index + 1] }), `the verdict on step ${index + 1}`);
+    assert.equal(tally, tallyLine(es, keys.slice(0, index + 1)), `the tally after step ${index + 1}`);
   });
   const all = es.say('tally', { right: keys.length, all: keys.length });
   const comparisons = keys.filter((key) => 'el'.includes(key)).length;
@@ -1965,16 +2083,22 @@ for (const clipboard of ['a clipboard', 'no clipboard']) {
   });
 }
 
-// What print gives, with print media emulated: what of the page is drawn, and the worksheet.
+// What print gives, with print media emulated: what of the page is drawn, each element drawn with
+// words that is neither in the worksheet nor holds it, and the worksheet.
 function printed() {
   return page.evaluate(() => {
     const isDrawn = (element) => element.getClientRects().length > 0;
+    const worksheet = document.getElementById('worksheet');
     const rows = (id) => [...document.getElementById(id).rows].filter(isDrawn)
       .map((row) => [...row.cells].map((cell) => cell.textContent.replace(/[\u2068\u2069]/g, '')));
     return {
       controls: [...document.querySelectorAll('button, input, select, textarea, pre, summary, svg.plot')].filter(isDrawn)
         .map((element) => element.id || element.tagName.toLowerCase()),
       sections: [...document.querySelectorAll('body > header, main > section')].filter(isDrawn).map((section) => section.id),
+      stray: [...document.body.querySelectorAll('*')]
+        .filter((element) => isDrawn(element) && !worksheet.contains(element) && !element.contains(worksheet) &&
+                             element.innerText.trim() !== '')
+        .map((element) => element.id || [element.localName, ...element.classList].join('.')),
       text: document.body.innerText.replace(/[\u2068\u2069]/g, ''),
       blank: rows('worksheet-rows'),
       answers: rows('worksheet-answer-rows'),
@@ -1990,6 +2114,7 @@ for (const width of [320, 1280]) {
     const sheet = await printed();
     assert.deepEqual(sheet.controls, [], 'controls printed');
     assert.deepEqual(sheet.sections, ['worksheet'], 'the parts printed');
+    assert.deepEqual(sheet.stray, [], 'words printed outside the worksheet');
     assert.ok(sheet.text.includes(`Sort these numbers as the bubble sort of bubble-demo does: ${program.numbers}.`),
               'the data to sort');
     const table = readmeTable('The program\'s list takes');
@@ -2002,6 +2127,7 @@ for (const width of [320, 1280]) {
     await page.emulateMediaType('print');
     const waiting = await printed();
     assert.deepEqual([waiting.blank, waiting.answers], [[], []], 'while judging, no row of the run');
+    assert.deepEqual(waiting.stray, [], 'while judging, words printed outside the worksheet');
     assert.match(waiting.text, /The worksheet is printed once you have judged every step/);
     await page.emulateMediaType('screen');
     assert.ok(await page.$eval('#worksheet', (section) => section.getClientRects().length === 0), 'the worksheet on screen');
@@ -2043,8 +2169,11 @@ pageTest('the plots keep their marks and words in dark colours and in forced col
   });
 });
 
-// The windows of a small phone, a phone, a tablet and a laptop.
-const windows = [[320, 640], [390, 844], [768, 1024], [1280, 800]];
+// The windows of a small phone, a phone, a tablet and a laptop; and, at the least height that the
+// stage is made for, windows from a phone's width to a laptop's, across the widths where the stage
+// changes its layout.
+const windows = [[320, 640], [390, 844], [768, 1024], [1280, 800],
+  ...[390, 480, 600, 768, 960, 1024, 1280].map((width) => [width, 640])];
 
 // Opens the page in a window of the size, or the nearest the engine allows; gives its inner width.
 async function openWindow(width, height) {
@@ -2075,9 +2204,12 @@ function stageOutside(choices) {
     ];
     const boxes = items.map(boxOf);
     const span = Math.max(...boxes.map((box) => box.right)) - Math.min(...boxes.map((box) => box.left));
+    // The main column: the stage's own, or the whole stage where it is one column.
+    const picture = document.getElementById('picture');
+    const column = [picture.closest('.show'), picture.closest('.stage')].find((box) => box.getClientRects().length > 0);
     return {
       outside: parts.filter(([, element]) => outside(boxOf(element))).map(([name]) => name),
-      share: span / boxOf(document.getElementById('picture').closest('.show')).width,
+      share: span / boxOf(column).width,
     };
   }, choices);
 }
@@ -2087,10 +2219,11 @@ function click(selector) {
   return page.$eval(selector, (element) => element.click());
 }
 
-// On opening, watching, the choices of data set and mode are there too, but at 320 × 640, where
-// they come next after the stage, a scroll away; while judging, the judging's own words come first.
+// On opening, watching, the choices of data set and mode are there too, but not in every language
+// in a window 640 px tall where they come next after the stage, under it, a scroll away; while
+// judging, the judging's own words come first.
 for (const [width, height] of windows) {
-  const choices = width > 320;
+  const choices = height > 640 ? width > 320 : width >= 960;
   pageTest(`at ${width} × ${height}, the picture, the sentence, the counters and the mode's controls${choices ? ', and watching the choices too,' : ''} are on the first screen, in every language, watching and judging, numbers and names`, width < 447 ? ['narrow'] : [], async () => {
     const shownWidth = await openWindow(width, height);
     for (const tag of languagesTried) {
@@ -2114,6 +2247,36 @@ for (const [width, height] of windows) {
     }
   });
 }
+
+// Where each line of a choice's options starts, from the side where the page's lines start: the
+// options that begin a line, for each choice.
+function optionLines() {
+  return page.evaluate(() => [...document.querySelectorAll('.choices .which')].map((set) => {
+    const rtl = getComputedStyle(set).direction === 'rtl';
+    const boxes = [...set.querySelectorAll('label')].map((label) => label.getBoundingClientRect());
+    return boxes.filter((box, index) => index === 0 || box.top >= boxes[index - 1].bottom)
+      .map((box) => Math.round(rtl ? innerWidth - box.right : box.left));
+  }));
+}
+
+pageTest('an option of a choice that wraps starts in line with the one above it, not under the legend, and beside the stage both choices\' options start in one line', async (t) => {
+  for (const [width, height] of [[320, 640], [1280, 800]]) {
+    const shownWidth = await openWindow(width, height);
+    if (shownWidth !== width) {
+      without(t, 'narrow');
+      continue;
+    }
+    for (const tag of languagesTried) {
+      await chooseLanguage(tag);
+      const lines = await optionLines();
+      const where = `at ${shownWidth} × ${height}, in ${tag}`;
+      for (const [index, starts] of lines.entries()) {
+        assert.equal(new Set(starts).size, 1, `the lines of choice ${index + 1} start at ${starts}, ${where}`);
+      }
+      if (shownWidth >= 960) assert.equal(lines[0][0], lines[1][0], `the options of the two choices start apart, ${where}`);
+    }
+  }
+});
 
 pageTest('the marks that tell apart a verdict and the sound\'s switch are signs, not colours alone', async () => {
   const mark = (selector) => page.$eval(selector, (element) => getComputedStyle(element, '::before').content);

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { choicesOf, fragmentOf, linkOf, pageOf } from '../../page/link.js';
+import { choicesOf, fragmentOf, linkOf, pageOf, startsOnFirstPicture } from '../../page/link.js';
 import { sceneOf } from '../../page/scene.js';
 import { cases, english, program, recordedFor, source } from './runs.mjs';
 import { record, states as session } from './transitions.mjs';
@@ -142,4 +142,26 @@ test('a link starts from the page\'s own address, without its fragment and witho
     ['https://example.org/sorts/bubble-demo.html?from=mail&id=7#which=names', 'https://example.org/sorts/bubble-demo.html'],
   ];
   for (const [address, itself] of rows) assert.equal(pageOf(address), itself, address);
+});
+
+// The picture of a state as drawn, without the words that say it.
+const drawingOf = (state) => {
+  const { description, ...drawing } = sceneOf(state, english).picture;
+  return JSON.stringify(drawing);
+};
+
+test('a page opened from a link starts on the picture of its HTML exactly where the link leaves it the first', () => {
+  const first = drawingOf(opened());
+  const links = [
+    '', '#names', '#seed=7', '#names=bo+al', '#which=numbers&mode=watch&case=program', `#numbers=${program.numbers}`,
+    '#numbers=6+2+9+1', '#which=names', '#mode=judge', '#case=reversed', '#case=capitals', '#case=reversed&numbers=1+2',
+    ...states.map(([, state]) => fragmentOf(state)),
+  ];
+  for (const link of links) {
+    assert.equal(startsOnFirstPicture(link, program), drawingOf(followed(opened(), link)) === first,
+                 `${link || 'no fragment'}: whether the page starts on the picture of its HTML`);
+  }
+  for (const [name, link] of badLinks) {
+    assert.equal(startsOnFirstPicture(link, program), false, `a link with ${name}, which only the C++ can refuse, waits for it`);
+  }
 });

@@ -228,12 +228,12 @@ test('the run\'s list holds the steps shown, and "you said" on each step judged 
                'The numbers before the sort. Step forward to compare the first two neighbours.', 'watching, it does');
 });
 
-test('the verdict says right or not, why, and the tally so far; the results add it up', () => {
+test('the verdict says right or not, and why; the tally under it, the answers so far; the results add them up', () => {
   const recorded = recordedFor(program.numbers, program.names);
   const judging = session.expect(session.chooseMode(startedWith(recorded, program), 'judge'), 'comparisons', '10');
   const wrong = session.answer(askedAt(judging, 3), 'leave');
   assert.equal(seen(scene(wrong).sentence), 'Not so: you said leave them. Pass 1, positions 2 and 3: ' +
-               '9 and 4 are out of order, so they are exchanged. Right so far: 2 of 3.');
+               '9 and 4 are out of order, so they are exchanged.');
   assert.equal(scene(wrong).tally, 'Right so far: 2 of 3 (comparisons 2 of 3, pass ends 0 of 0)');
   assert.equal(scene(wrong).counters.step, '3', 'no "of" while judging: it would tell how many steps are left');
   assert.deepEqual([scene(askedAt(judging, 3)).verdict, scene(wrong).verdict, scene(session.answer(askedAt(judging, 3), 'exchange')).verdict],
