@@ -2185,10 +2185,12 @@ async function openWindow(width, height) {
 
 // What of the stage lies outside the window, scrolled to its top: each item of the picture, the
 // sentence, the counters and each control of the mode (the stepping buttons, or the answer
-// buttons on show), and with `choices` the choices of data
-// set and of mode; and the share of the stage's main column that the picture's items span.
+// buttons on show), and with `choices` the choices of data set and of mode; and the share of the
+// stage's main column that the picture's items span. Each item is read where the step leaves it,
+// not where an exchange's motion holds it for a moment.
 function stageOutside(choices) {
   return page.evaluate((withChoices) => {
+    for (const animation of document.getAnimations()) animation.finish();
     scrollTo(0, 0);
     const boxOf = (element) => element.getBoundingClientRect();
     const outside = (box) => box.width === 0 || box.top < 0 || box.left < 0 || box.bottom > innerHeight ||
