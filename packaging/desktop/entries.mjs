@@ -2,18 +2,19 @@
 // name is the page's heading, from its catalogues; the rest is said in words.mjs, as a software
 // centre shows it; the releases are those of NEWS, the screenshots the README's.
 //
-//   node packaging/desktop/entries.mjs ID PAGE HOMEPAGE LICENCE OUTPUT_FOLDER
+//   node packaging/desktop/entries.mjs ID PAGE HOMEPAGE LICENCE PAGE_LICENCE OUTPUT_FOLDER
 //
 // ID is the component's reverse-DNS id, which names both files and the icon; PAGE the installed
 // page, which the entry opens in the user's browser; HOMEPAGE the address under which a release
-// publishes its screenshots (HOMEPAGE/screenshots/NAME); LICENCE the SPDX name of the licence.
+// publishes its screenshots (HOMEPAGE/screenshots/NAME); LICENCE the SPDX name of the project's
+// licence, the metainfo's own; PAGE_LICENCE the page's, an SPDX expression.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { languages } from '../../web/page/languages.js';
 import desktopWords from './words.mjs';
 
-const [id, page, homepage, licence, output] = process.argv.slice(2);
+const [id, page, homepage, licence, pageLicence, output] = process.argv.slice(2);
 if (!output) {
-  console.error('usage: entries.mjs ID PAGE HOMEPAGE LICENCE OUTPUT_FOLDER');
+  console.error('usage: entries.mjs ID PAGE HOMEPAGE LICENCE PAGE_LICENCE OUTPUT_FOLDER');
   process.exit(2);
 }
 
@@ -103,7 +104,7 @@ writeFileSync(`${output}/${id}.metainfo.xml`, `<?xml version="1.0" encoding="UTF
 <component type="desktop-application">
   <id>${id}</id>
   <metadata_license>${xml(licence)}</metadata_license>
-  <project_license>${xml(licence)}</project_license>
+  <project_license>${xml(pageLicence)}</project_license>
 ${translated('  ', 'name', ({ words }) => said(words, 'page.heading'))}
 ${translated('  ', 'summary', (catalogue) => own(catalogue, ['summary']))}
   <description>
