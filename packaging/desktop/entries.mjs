@@ -26,6 +26,9 @@ for (const { tag } of languages) {
   if (!ownWords) throw new Error(`words.mjs has no words in ${tag}, a language of the page`);
   catalogues.push({ tag, locale: locale(tag), words: (await import(`../../web/page/${tag}.js`)).default, own: ownWords });
 }
+// The developer's id is the project's home page's host reversed: the component's id without the
+// project's name.
+const developer = id.slice(0, id.lastIndexOf('.'));
 const english = catalogues.find(({ tag }) => tag === 'en');
 if (!english) throw new Error('the page has no English catalogue, the entries\' default');
 
@@ -110,7 +113,9 @@ ${translated('  ', 'summary', (catalogue) => own(catalogue, ['summary']))}
   <description>
 ${translated('    ', 'p', (catalogue) => own(catalogue, ['description']))}
   </description>
-  <developer_name>The bubble-demo developers</developer_name>
+  <developer id="${xml(developer)}">
+    <name>The bubble-demo developers</name>
+  </developer>
   <launchable type="desktop-id">${id}.desktop</launchable>
   <url type="homepage">${xml(homepage)}</url>
   <categories>
