@@ -38,11 +38,17 @@ function said(words, key) {
   if (/\{\w+\}/.test(words[key])) throw new Error(`${key} has a placeholder, which nothing fills here`);
   return words[key];
 }
-// A message of words.mjs: PATH its keys, such as ['captions', 'judge.png'].
+// A message of words.mjs: PATH its keys, such as ['captions', 'judge.png']. Its one placeholder,
+// {name}, is the name under which the menu shows the page, the page's heading.
 function own(catalogue, path) {
   const text = path.reduce((words, key) => words?.[key], catalogue.own);
   if (typeof text !== 'string') throw new Error(`words.mjs lacks ${path.join(' ')} in ${catalogue.tag}`);
-  return text;
+  return text.replace(/\{(\w+)\}/g, (placeholder, key) => {
+    if (key !== 'name') {
+      throw new Error(`words.mjs has ${placeholder} in ${path.join(' ')} in ${catalogue.tag}, which nothing fills`);
+    }
+    return said(catalogue.words, 'page.heading');
+  });
 }
 
 // The entry's keys take a value a line; a line break or a semicolon would end it early.

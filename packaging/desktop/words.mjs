@@ -2,7 +2,8 @@
 // centre shows them out of the page's context, beside other programs, so they say what the
 // software is (a section heading or "this page" would read as the centre's own), caption each
 // screenshot with a sentence of its own, give the menu's search words, and say what each release
-// of NEWS brings to the installed page. The name stays the page's own heading (entries.mjs).
+// of NEWS brings to the installed page. The name stays the page's own heading (entries.mjs), which
+// a message names by the placeholder {name}, as the menu shows it.
 // A language for each of the page's (web/page/languages.js), by its tag; entries.mjs refuses a
 // language, a screenshot or a release that one of them lacks.
 export default {
@@ -22,9 +23,9 @@ export default {
         'bars from left to right.',
     },
     releases: {
-      '1.0.0': 'First release. Installed from the menu\'s Education section as "Bubble sort, ' +
-        'step by step", the page shows the program\'s sort at work step by step, on the ' +
-        'program\'s data, your own or cases chosen to teach, and asks you to judge each step.',
+      '1.0.0': 'First release. Installed from the menu\'s Education section as "{name}", the ' +
+        'page shows the program\'s sort at work step by step, on the program\'s data, your own ' +
+        'or cases chosen to teach, and asks you to judge each step.',
     },
   },
   'zh-Hans': {
@@ -41,7 +42,7 @@ export default {
       'arabic-320.png': '在窄屏上使用阿拉伯语时，文字从右向左排列，条形仍从左向右排列。',
     },
     releases: {
-      '1.0.0': '首个版本。从菜单的“教育”分类中以“冒泡排序逐步演示”打开，该页面逐步展示程序的' +
+      '1.0.0': '首个版本。从菜单的“教育”分类中以“{name}”打开，该页面逐步展示程序的' +
         '排序过程，可使用程序的数据、你自己的数据或教学用例，并请你判断每一步。',
     },
   },
@@ -63,10 +64,9 @@ export default {
         'izquierda y las barras de izquierda a derecha.',
     },
     releases: {
-      '1.0.0': 'Primera versión. Abierta desde la sección Educación del menú como ' +
-        '"Ordenamiento de burbuja, paso a paso", la página muestra paso a paso el ordenamiento ' +
-        'del programa con sus datos, los tuyos o casos elegidos para enseñar, y te pide juzgar ' +
-        'cada paso.',
+      '1.0.0': 'Primera versión. Abierta desde la sección Educación del menú como "{name}", ' +
+        'la página muestra paso a paso el ordenamiento del programa con sus datos, los tuyos o ' +
+        'casos elegidos para enseñar, y te pide juzgar cada paso.',
     },
   },
   'pt-BR': {
@@ -85,10 +85,9 @@ export default {
         'esquerda e as barras da esquerda para a direita.',
     },
     releases: {
-      '1.0.0': 'Primeira versão. Aberta pela seção Educação do menu como "Ordenação por bolha ' +
-        '(bubble sort), passo a passo", a página mostra passo a passo a ordenação do programa ' +
-        'com os dados dele, os seus ou casos escolhidos para ensinar, e pede que você julgue ' +
-        'cada passo.',
+      '1.0.0': 'Primeira versão. Aberta pela seção Educação do menu como "{name}", a página ' +
+        'mostra passo a passo a ordenação do programa com os dados dele, os seus ou casos ' +
+        'escolhidos para ensinar, e pede que você julgue cada passo.',
     },
   },
   ar: {
@@ -106,9 +105,9 @@ export default {
         'اليسار إلى اليمين.',
     },
     releases: {
-      '1.0.0': 'الإصدار الأول. تُفتح الصفحة من قسم التعليم في القائمة باسم «ترتيب الفقاعات ' +
-        'خطوةً بخطوة»، وتعرض ترتيب البرنامج وهو يعمل خطوةً بخطوة، على بيانات البرنامج أو ' +
-        'بياناتك أو حالات مختارة للتعليم، وتطلب منك الحكم على كل خطوة.',
+      '1.0.0': 'الإصدار الأول. تُفتح الصفحة من قسم التعليم في القائمة باسم «{name}»، وتعرض ' +
+        'ترتيب البرنامج وهو يعمل خطوةً بخطوة، على بيانات البرنامج أو بياناتك أو حالات مختارة ' +
+        'للتعليم، وتطلب منك الحكم على كل خطوة.',
     },
   },
 };
