@@ -51,6 +51,20 @@ function own(catalogue, path) {
   });
 }
 
+// Each description names every language of the page, by the names that its catalogue gives them,
+// and the catalogue names no other.
+for (const catalogue of catalogues) {
+  const tags = languages.map(({ tag }) => tag);
+  const extra = Object.keys(catalogue.own.languages ?? {}).filter((tag) => !tags.includes(tag));
+  if (extra.length > 0) throw new Error(`words.mjs names ${extra.join(', ')} in ${catalogue.tag}, which the page does not speak`);
+  for (const tag of tags) {
+    const name = own(catalogue, ['languages', tag]);
+    if (!own(catalogue, ['description']).includes(name)) {
+      throw new Error(`the description in ${catalogue.tag} of words.mjs does not name ${name} (${tag}), which the page speaks`);
+    }
+  }
+}
+
 // The entry's keys take a value a line; a line break or a semicolon would end it early.
 function entryValue(text) {
   if (/[\n;]/.test(text)) throw new Error(`"${text}" cannot stand in a desktop entry`);

@@ -5,10 +5,13 @@
 // of NEWS brings to the installed page. The name stays the page's own heading (entries.mjs), which
 // a message names by the placeholder {name}, as the menu shows it.
 // A language for each of the page's (web/page/languages.js), by its tag; entries.mjs refuses a
-// language, a screenshot or a release that one of them lacks.
+// language, a screenshot or a release that one of them lacks. Each names the page's languages, by
+// their tags, as its description names them: entries.mjs refuses a description that does not name
+// each of them, and a name of a language that the page lacks.
 export default {
   en: {
     summary: 'Watch a bubble sort work step by step',
+    languages: { en: 'English', 'zh-Hans': 'Chinese', es: 'Spanish', 'pt-BR': 'Portuguese', ar: 'Arabic' },
     description: 'A page for learning how a bubble sort works. The C++ sort of bubble-demo, ' +
       'compiled to WebAssembly, sorts five numbers or five names one step at a time: the data ' +
       'of the program, data of your own, or cases chosen to teach. Watch every step as bars ' +
@@ -30,6 +33,7 @@ export default {
   },
   'zh-Hans': {
     summary: '逐步观看冒泡排序的运行过程',
+    languages: { en: '英语', 'zh-Hans': '中文', es: '西班牙语', 'pt-BR': '葡萄牙语', ar: '阿拉伯语' },
     description: '一个学习冒泡排序原理的页面。bubble-demo 的 C++ 排序函数被编译成 ' +
       'WebAssembly，一步一步地对五个数字或五个名字进行排序：可以是程序自带的数据、你自己的' +
       '数据，或为教学挑选的用例。你可以观看每一步中移动的条形，也可以在每一步之前判断排序是否' +
@@ -48,6 +52,7 @@ export default {
   },
   es: {
     summary: 'Observa paso a paso cómo trabaja un ordenamiento de burbuja',
+    languages: { en: 'inglés', 'zh-Hans': 'chino', es: 'español', 'pt-BR': 'portugués', ar: 'árabe' },
     description: 'Una página para aprender cómo funciona el ordenamiento de burbuja. La rutina ' +
       'en C++ de bubble-demo, compilada a WebAssembly, ordena cinco números o cinco nombres ' +
       'paso a paso: los datos del programa, datos propios o casos elegidos para enseñar. ' +
@@ -71,6 +76,7 @@ export default {
   },
   'pt-BR': {
     summary: 'Acompanhe passo a passo uma ordenação por bolha',
+    languages: { en: 'inglês', 'zh-Hans': 'chinês', es: 'espanhol', 'pt-BR': 'português', ar: 'árabe' },
     description: 'Uma página para aprender como funciona a ordenação por bolha. A rotina em C++ ' +
       'do bubble-demo, compilada para WebAssembly, ordena cinco números ou cinco nomes um ' +
       'passo de cada vez: os dados do programa, dados seus ou casos escolhidos para ensinar. ' +
@@ -92,6 +98,9 @@ export default {
   },
   ar: {
     summary: 'شاهد ترتيب الفقاعات وهو يعمل خطوةً بخطوة',
+    languages: {
+      en: 'الإنجليزية', 'zh-Hans': 'الصينية', es: 'الإسبانية', 'pt-BR': 'البرتغالية', ar: 'العربية',
+    },
     description: 'صفحة لتعلّم طريقة عمل ترتيب الفقاعات. دالة الترتيب المكتوبة بلغة C++ في ' +
       'bubble-demo، بعد ترجمتها إلى WebAssembly، ترتّب خمسة أعداد أو خمسة أسماء خطوةً بعد ' +
       'خطوة: بيانات البرنامج، أو بياناتك، أو حالات مختارة للتعليم. شاهد كل خطوة أعمدةً تتحرك، ' +
