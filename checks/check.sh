@@ -360,7 +360,8 @@ debian_source() {
 # off, the tests run in its check step: every flag of dpkg-buildflags reaches the compiler, and
 # lintian finds nothing in the source package, its tests included, or the binary ones, the
 # program's and the page's, which is built with Debian's esbuild; the page's desktop entry and
-# metainfo as its package holds them are valid. Where BUBBLE_DEMO_KEEP_DEBIAN_BUILD names a
+# metainfo as its package holds them are valid, and the page's package names the emscripten that
+# built it, whose code it holds, in Built-Using. Where BUBBLE_DEMO_KEEP_DEBIAN_BUILD names a
 # folder, the tree and the packages are left there.
 check_DebianRecipe() {
   needs dpkg-buildpackage:dpkg-dev dh:debhelper blhc lintian \
@@ -377,6 +378,9 @@ check_DebianRecipe() {
   lintian -I --pedantic --fail-on error,warning,info,pedantic "$work"/debian/bubble-demo_*.changes
   dpkg-deb -x "$work"/debian/bubble-demo-page_*_all.deb "$work/page"
   packaging/desktop/validate.sh "$work/page"
+  diff <(dpkg-query -W -f '${source:Package} (= ${source:Version})\n' emscripten) \
+    <(dpkg-deb -f "$work"/debian/bubble-demo-page_*_all.deb Built-Using) ||
+    { echo "bubble-demo-page's Built-Using (>) does not name the emscripten that built it (<)"; return 1; }
   if [[ -n ${BUBBLE_DEMO_KEEP_DEBIAN_BUILD:-} ]]; then
     mkdir -p "$BUBBLE_DEMO_KEEP_DEBIAN_BUILD"
     cp -a "$work/debian/." "$BUBBLE_DEMO_KEEP_DEBIAN_BUILD"

@@ -2,18 +2,19 @@
 // name is the page's heading, from its catalogues; the rest is said in words.mjs, as a software
 // centre shows it; the releases are those of NEWS, the screenshots the README's.
 //
-//   node packaging/desktop/entries.mjs ID PAGE HOMEPAGE LICENCE OUTPUT_FOLDER
+//   node packaging/desktop/entries.mjs ID PAGE HOMEPAGE LICENCE PAGE_LICENCE OUTPUT_FOLDER
 //
 // ID is the component's reverse-DNS id, which names both files and the icon; PAGE the installed
 // page, which the entry opens in the user's browser; HOMEPAGE the address under which a release
-// publishes its screenshots (HOMEPAGE/screenshots/NAME); LICENCE the SPDX name of the licence.
+// publishes its screenshots (HOMEPAGE/screenshots/NAME); LICENCE the SPDX name of the project's
+// licence, the metainfo's own; PAGE_LICENCE the page's, an SPDX expression.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { languages } from '../../web/page/languages.js';
 import desktopWords from './words.mjs';
 
-const [id, page, homepage, licence, output] = process.argv.slice(2);
+const [id, page, homepage, licence, pageLicence, output] = process.argv.slice(2);
 if (!output) {
-  console.error('usage: entries.mjs ID PAGE HOMEPAGE LICENCE OUTPUT_FOLDER');
+  console.error('usage: entries.mjs ID PAGE HOMEPAGE LICENCE PAGE_LICENCE OUTPUT_FOLDER');
   process.exit(2);
 }
 
@@ -25,6 +26,9 @@ for (const { tag } of languages) {
   if (!ownWords) throw new Error(`words.mjs has no words in ${tag}, a language of the page`);
   catalogues.push({ tag, locale: locale(tag), words: (await import(`../../web/page/${tag}.js`)).default, own: ownWords });
 }
+// The developer's id is the project's home page's host reversed: the component's id without the
+// project's name.
+const developer = id.slice(0, id.lastIndexOf('.'));
 const english = catalogues.find(({ tag }) => tag === 'en');
 if (!english) throw new Error('the page has no English catalogue, the entries\' default');
 
@@ -34,11 +38,31 @@ function said(words, key) {
   if (/\{\w+\}/.test(words[key])) throw new Error(`${key} has a placeholder, which nothing fills here`);
   return words[key];
 }
-// A message of words.mjs: PATH its keys, such as ['captions', 'judge.png'].
+// A message of words.mjs: PATH its keys, such as ['captions', 'judge.png']. Its one placeholder,
+// {name}, is the name under which the menu shows the page, the page's heading.
 function own(catalogue, path) {
   const text = path.reduce((words, key) => words?.[key], catalogue.own);
   if (typeof text !== 'string') throw new Error(`words.mjs lacks ${path.join(' ')} in ${catalogue.tag}`);
-  return text;
+  return text.replace(/\{(\w+)\}/g, (placeholder, key) => {
+    if (key !== 'name') {
+      throw new Error(`words.mjs has ${placeholder} in ${path.join(' ')} in ${catalogue.tag}, which nothing fills`);
+    }
+    return said(catalogue.words, 'page.heading');
+  });
+}
+
+// Each description names every language of the page, by the names that its catalogue gives them,
+// and the catalogue names no other.
+for (const catalogue of catalogues) {
+  const tags = languages.map(({ tag }) => tag);
+  const extra = Object.keys(catalogue.own.languages ?? {}).filter((tag) => !tags.includes(tag));
+  if (extra.length > 0) throw new Error(`words.mjs names ${extra.join(', ')} in ${catalogue.tag}, which the page does not speak`);
+  for (const tag of tags) {
+    const name = own(catalogue, ['languages', tag]);
+    if (!own(catalogue, ['description']).includes(name)) {
+      throw new Error(`the description in ${catalogue.tag} of words.mjs does not name ${name} (${tag}), which the page speaks`);
+    }
+  }
 }
 
 // The entry's keys take a value a line; a line break or a semicolon would end it early.
@@ -103,13 +127,15 @@ writeFileSync(`${output}/${id}.metainfo.xml`, `<?xml version="1.0" encoding="UTF
 <component type="desktop-application">
   <id>${id}</id>
   <metadata_license>${xml(licence)}</metadata_license>
-  <project_license>${xml(licence)}</project_license>
+  <project_license>${xml(pageLicence)}</project_license>
 ${translated('  ', 'name', ({ words }) => said(words, 'page.heading'))}
 ${translated('  ', 'summary', (catalogue) => own(catalogue, ['summary']))}
   <description>
 ${translated('    ', 'p', (catalogue) => own(catalogue, ['description']))}
   </description>
-  <developer_name>The bubble-demo developers</developer_name>
+  <developer id="${xml(developer)}">
+    <name>The bubble-demo developers</name>
+  </developer>
   <launchable type="desktop-id">${id}.desktop</launchable>
   <url type="homepage">${xml(homepage)}</url>
   <categories>

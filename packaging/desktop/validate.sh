@@ -4,8 +4,9 @@
 # appstreamcli validate-tree on the whole tree, which also finds the metainfo's launchable among
 # the installed desktop entries, and the entry's Icon among the installed hicolor icons, which
 # appstreamcli leaves to the tools that compose a catalogue. None of them may say anything at all,
-# no error, warning, hint or pedantic note. Screenshot addresses are not fetched (--no-net):
-# packaging/release.sh publishes the files they name.
+# no error, warning, hint or pedantic note, but for the one word below of an appstreamcli older
+# than 1.0. Screenshot addresses are not fetched (--no-net): packaging/release.sh publishes the
+# files they name.
 #
 #   packaging/desktop/validate.sh [ROOT]
 #
@@ -39,6 +40,12 @@ for metainfo in "$root"/usr/share/metainfo/*.metainfo.xml; do
   metainfos=$((metainfos + 1))
 done
 said=$(appstreamcli validate-tree --no-net --pedantic --no-color "${root:-/}" 2>&1) || failed=1
+# The metainfo names its developer with <developer>, which AppStream 1.0 (Debian 13's appstreamcli)
+# brought in place of <developer_name>, now deprecated; appstreamcli 0.16 (Debian 12's) does not
+# know the tag yet, which is the one thing that an appstreamcli older than 1.0 may say.
+case $(appstreamcli --version) in
+  *"version: 0."*) said=$(printf '%s\n' "$said" | grep -v -E '^ *I: [^ ]+: unknown-tag developer$' || true) ;;
+esac
 # Each issue a line, under the file it is in: its severity (error, warning, info or pedantic),
 # its id and where.
 if printf '%s\n' "$said" | grep -E '^ *[EWIP]: ' >/dev/null; then

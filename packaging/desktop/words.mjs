@@ -2,12 +2,16 @@
 // centre shows them out of the page's context, beside other programs, so they say what the
 // software is (a section heading or "this page" would read as the centre's own), caption each
 // screenshot with a sentence of its own, give the menu's search words, and say what each release
-// of NEWS brings to the installed page. The name stays the page's own heading (entries.mjs).
+// of NEWS brings to the installed page. The name stays the page's own heading (entries.mjs), which
+// a message names by the placeholder {name}, as the menu shows it.
 // A language for each of the page's (web/page/languages.js), by its tag; entries.mjs refuses a
-// language, a screenshot or a release that one of them lacks.
+// language, a screenshot or a release that one of them lacks. Each names the page's languages, by
+// their tags, as its description names them: entries.mjs refuses a description that does not name
+// each of them, and a name of a language that the page lacks.
 export default {
   en: {
     summary: 'Watch a bubble sort work step by step',
+    languages: { en: 'English', 'zh-Hans': 'Chinese', es: 'Spanish', 'pt-BR': 'Portuguese', ar: 'Arabic' },
     description: 'A page for learning how a bubble sort works. The C++ sort of bubble-demo, ' +
       'compiled to WebAssembly, sorts five numbers or five names one step at a time: the data ' +
       'of the program, data of your own, or cases chosen to teach. Watch every step as bars ' +
@@ -22,13 +26,14 @@ export default {
         'bars from left to right.',
     },
     releases: {
-      '1.0.0': 'First release. Installed from the menu\'s Education section as "Bubble sort, ' +
-        'step by step", the page shows the program\'s sort at work step by step, on the ' +
-        'program\'s data, your own or cases chosen to teach, and asks you to judge each step.',
+      '1.0.0': 'First release. Installed from the menu\'s Education section as "{name}", the ' +
+        'page shows the program\'s sort at work step by step, on the program\'s data, your own ' +
+        'or cases chosen to teach, and asks you to judge each step.',
     },
   },
   'zh-Hans': {
     summary: '逐步观看冒泡排序的运行过程',
+    languages: { en: '英语', 'zh-Hans': '中文', es: '西班牙语', 'pt-BR': '葡萄牙语', ar: '阿拉伯语' },
     description: '一个学习冒泡排序原理的页面。bubble-demo 的 C++ 排序函数被编译成 ' +
       'WebAssembly，一步一步地对五个数字或五个名字进行排序：可以是程序自带的数据、你自己的' +
       '数据，或为教学挑选的用例。你可以观看每一步中移动的条形，也可以在每一步之前判断排序是否' +
@@ -41,12 +46,13 @@ export default {
       'arabic-320.png': '在窄屏上使用阿拉伯语时，文字从右向左排列，条形仍从左向右排列。',
     },
     releases: {
-      '1.0.0': '首个版本。从菜单的“教育”分类中以“冒泡排序逐步演示”打开，该页面逐步展示程序的' +
+      '1.0.0': '首个版本。从菜单的“教育”分类中以“{name}”打开，该页面逐步展示程序的' +
         '排序过程，可使用程序的数据、你自己的数据或教学用例，并请你判断每一步。',
     },
   },
   es: {
     summary: 'Observa paso a paso cómo trabaja un ordenamiento de burbuja',
+    languages: { en: 'inglés', 'zh-Hans': 'chino', es: 'español', 'pt-BR': 'portugués', ar: 'árabe' },
     description: 'Una página para aprender cómo funciona el ordenamiento de burbuja. La rutina ' +
       'en C++ de bubble-demo, compilada a WebAssembly, ordena cinco números o cinco nombres ' +
       'paso a paso: los datos del programa, datos propios o casos elegidos para enseñar. ' +
@@ -63,14 +69,14 @@ export default {
         'izquierda y las barras de izquierda a derecha.',
     },
     releases: {
-      '1.0.0': 'Primera versión. Abierta desde la sección Educación del menú como ' +
-        '"Ordenamiento de burbuja, paso a paso", la página muestra paso a paso el ordenamiento ' +
-        'del programa con sus datos, los tuyos o casos elegidos para enseñar, y te pide juzgar ' +
-        'cada paso.',
+      '1.0.0': 'Primera versión. Abierta desde la sección Educación del menú como "{name}", ' +
+        'la página muestra paso a paso el ordenamiento del programa con sus datos, los tuyos o ' +
+        'casos elegidos para enseñar, y te pide juzgar cada paso.',
     },
   },
   'pt-BR': {
     summary: 'Acompanhe passo a passo uma ordenação por bolha',
+    languages: { en: 'inglês', 'zh-Hans': 'chinês', es: 'espanhol', 'pt-BR': 'português', ar: 'árabe' },
     description: 'Uma página para aprender como funciona a ordenação por bolha. A rotina em C++ ' +
       'do bubble-demo, compilada para WebAssembly, ordena cinco números ou cinco nomes um ' +
       'passo de cada vez: os dados do programa, dados seus ou casos escolhidos para ensinar. ' +
@@ -85,14 +91,16 @@ export default {
         'esquerda e as barras da esquerda para a direita.',
     },
     releases: {
-      '1.0.0': 'Primeira versão. Aberta pela seção Educação do menu como "Ordenação por bolha ' +
-        '(bubble sort), passo a passo", a página mostra passo a passo a ordenação do programa ' +
-        'com os dados dele, os seus ou casos escolhidos para ensinar, e pede que você julgue ' +
-        'cada passo.',
+      '1.0.0': 'Primeira versão. Aberta pela seção Educação do menu como "{name}", a página ' +
+        'mostra passo a passo a ordenação do programa com os dados dele, os seus ou casos ' +
+        'escolhidos para ensinar, e pede que você julgue cada passo.',
     },
   },
   ar: {
     summary: 'شاهد ترتيب الفقاعات وهو يعمل خطوةً بخطوة',
+    languages: {
+      en: 'الإنجليزية', 'zh-Hans': 'الصينية', es: 'الإسبانية', 'pt-BR': 'البرتغالية', ar: 'العربية',
+    },
     description: 'صفحة لتعلّم طريقة عمل ترتيب الفقاعات. دالة الترتيب المكتوبة بلغة C++ في ' +
       'bubble-demo، بعد ترجمتها إلى WebAssembly، ترتّب خمسة أعداد أو خمسة أسماء خطوةً بعد ' +
       'خطوة: بيانات البرنامج، أو بياناتك، أو حالات مختارة للتعليم. شاهد كل خطوة أعمدةً تتحرك، ' +
@@ -106,9 +114,9 @@ export default {
         'اليسار إلى اليمين.',
     },
     releases: {
-      '1.0.0': 'الإصدار الأول. تُفتح الصفحة من قسم التعليم في القائمة باسم «ترتيب الفقاعات ' +
-        'خطوةً بخطوة»، وتعرض ترتيب البرنامج وهو يعمل خطوةً بخطوة، على بيانات البرنامج أو ' +
-        'بياناتك أو حالات مختارة للتعليم، وتطلب منك الحكم على كل خطوة.',
+      '1.0.0': 'الإصدار الأول. تُفتح الصفحة من قسم التعليم في القائمة باسم «{name}»، وتعرض ' +
+        'ترتيب البرنامج وهو يعمل خطوةً بخطوة، على بيانات البرنامج أو بياناتك أو حالات مختارة ' +
+        'للتعليم، وتطلب منك الحكم على كل خطوة.',
     },
   },
 };

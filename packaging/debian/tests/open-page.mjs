@@ -2,7 +2,8 @@
 // Debian's Chromium, headless, driven over its DevTools pipe, and checks that the page draws the
 // program's first step, the program's numbers unsorted at step 0 as bars that are seen (each a box
 // of some width and height, not hidden by display, visibility or opacity), and that the right
-// arrow key takes a step, the first comparison. It prints what it saw, and exits 1 on the first fault.
+// arrow key takes a step, the first comparison, and draws the list as that step leaves it. It
+// prints what it saw and each fault it finds, and exits 1 if it found any.
 //
 //   node open-page.mjs PAGE   PAGE a path or a file: URL; the program's numbers are the second
 //                             line of tests/expected_report.txt, from the current folder
@@ -16,6 +17,10 @@ const page = process.argv[2];
 const address = page.startsWith('file:') ? page : pathToFileURL(page).href;
 console.log(`opened: ${address}`);
 const numbers = readFileSync('tests/expected_report.txt', 'utf8').split('\n')[1].trim();
+// The list after the first step, as a bubble sort takes it: the first two numbers compared, and
+// exchanged where the first is the greater.
+const [first, second, ...rest] = numbers.split(' ').map(Number);
+const afterFirstStep = [...(first > second ? [second, first] : [first, second]), ...rest].join(' ');
 
 const profile = mkdtempSync(join(tmpdir(), 'open-page-'));
 // Chromium reads DevTools commands from its descriptor 3 and answers on 4, a message each ending
@@ -81,27 +86,32 @@ try {
     return shown();
   };
 
-  const first = await shownOnce((state) =>
+  const opened = await shownOnce((state) =>
     (state.step !== '' && state.bars > 0 && state.seen === state.bars) || state.error);
-  const drawn = first.values.join(' ');
-  console.log(`first step: step ${first.step}; comparisons ${first.comparisons}; ` +
-    `${first.bars} bars, ${first.seen} of them seen, valued ${drawn}`);
-  if (first.error) fail('the page says the sort could not be started');
-  if (!/^0\D/.test(first.step)) fail(`the page opens at step "${first.step}", not at step 0`);
-  if (drawn !== numbers || first.bars !== first.values.length) {
+  const drawn = opened.values.join(' ');
+  console.log(`first step: step ${opened.step}; comparisons ${opened.comparisons}; ` +
+    `${opened.bars} bars, ${opened.seen} of them seen, valued ${drawn}`);
+  if (opened.error) fail('the page says the sort could not be started');
+  if (!/^0\D/.test(opened.step)) fail(`the page opens at step "${opened.step}", not at step 0`);
+  if (drawn !== numbers || opened.bars !== opened.values.length) {
     fail(`the picture does not show the program's numbers ${numbers} as bars`);
   }
-  if (first.seen !== first.bars) fail(`${first.bars - first.seen} of the ${first.bars} bars cannot be seen`);
+  if (opened.seen !== opened.bars) fail(`${opened.bars - opened.seen} of the ${opened.bars} bars cannot be seen`);
 
   for (const type of ['keyDown', 'keyUp']) {
     await send('Input.dispatchKeyEvent', {
       type, key: 'ArrowRight', code: 'ArrowRight', windowsVirtualKeyCode: 39,
     }, sessionId);
   }
-  const next = await shownOnce((state) => state.step !== first.step);
-  console.log(`after the right arrow: step ${next.step}; comparisons ${next.comparisons}; ${next.sentence}`);
+  const next = await shownOnce((state) => state.step !== opened.step);
+  const stepped = next.values.join(' ');
+  console.log(`after the right arrow: step ${next.step}; comparisons ${next.comparisons}; ` +
+    `${next.bars} bars, ${next.seen} of them seen, valued ${stepped}; ${next.sentence}`);
   if (!/^1\D/.test(next.step)) fail(`the right arrow took the page to step "${next.step}", not to step 1`);
   if (next.comparisons !== '1') fail(`step 1 counts ${next.comparisons} comparisons, not 1`);
+  if (stepped !== afterFirstStep || next.bars !== next.values.length || next.seen !== next.bars) {
+    fail(`after step 1 the picture does not show ${afterFirstStep} as bars that are seen`);
+  }
 } catch (error) {
   fail(error.message);
 } finally {
