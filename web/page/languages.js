@@ -35,6 +35,21 @@ export function languageFor(wanted, offered = languages) {
   return 'en';
 }
 
+// The direction in which the browser first paints the page, before its script has its words: that
+// of the first of the learner's languages whose language subtag the page has, or English's. It is
+// read without Intl, whose first use costs nearly a blank page's opening (bench/README.md), and so
+// it is languageFor's choice's direction but where a tag names a script that the page lacks in that
+// language ('zh-TW' before 'ar'): languageFor passes such a tag over, this does not, and the page
+// turns when its words come.
+export function directionFirstPainted(wanted, offered = languages) {
+  const subtag = (tag) => tag.split('-')[0].toLowerCase();
+  for (const tag of wanted) {
+    const found = offered.find((language) => subtag(language.tag) === subtag(tag));
+    if (found) return found.direction;
+  }
+  return languageTagged('en').direction;
+}
+
 export function languageTagged(tag) {
   return languages.find((language) => language.tag === tag);
 }

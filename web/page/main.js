@@ -3,7 +3,7 @@
 // routines of lists/ and answers with every step as JSON: the page only says and draws what the
 // sort did.
 import { startPage } from './input.js';
-import { languageFor, languageTagged, loadWords } from './languages.js';
+import { directionFirstPainted, languageFor, languageTagged, loadWords } from './languages.js';
 import { startsOnFirstPicture } from './link.js';
 import { loadWatch } from './load.js';
 import { painterOf, sayStill } from './paint.js';
@@ -21,11 +21,10 @@ function notice(text) {
   shown.hidden = false;
 }
 
-// The learner's language, the first of their browser's that the page has; its words stand on the
-// page while the C++ starts.
-const language = languageFor(navigator.languages);
-
+// Starts the page in the learner's language, the first of their browser's that the page has; its
+// words stand on the page while the C++ starts.
 function start() {
+  const language = languageFor(navigator.languages);
   const wordsLoaded = loadWords(document, language).then((words) => {
     sayStill(document, words, languageTagged(language).direction);
     return words;
@@ -66,7 +65,7 @@ function start() {
 // words come, and the C++ and the words follow; but a link to another picture keeps it out of
 // sight until the page has drawn that one. A frame's callback runs just before that paint, and a
 // task it posts after it; a page opened out of sight starts at once.
-document.documentElement.dir = languageTagged(language).direction;
+document.documentElement.dir = directionFirstPainted(navigator.languages);
 if (!startsOnFirstPicture(location.hash, program)) picture.style.visibility = 'hidden';
 if (document.visibilityState === 'hidden') start();
 else requestAnimationFrame(() => setTimeout(start));

@@ -2,7 +2,7 @@
 // plural form its language needs, and a learner gets the first of their languages that the page has.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { languageFor, languages, languageTagged } from '../../page/languages.js';
+import { directionFirstPainted, languageFor, languages, languageTagged } from '../../page/languages.js';
 import en from '../../page/en.js';
 
 // Each language's catalogue, as web/pack_catalogues.mjs finds it.
@@ -59,6 +59,18 @@ test('a learner gets the first of their languages that the page has, in its scri
     [['ar-EG'], 'ar'], [['fr-FR', 'de'], 'en'], [[], 'en'], [['not a tag', 'es'], 'es'],
   ];
   for (const [wanted, got] of rows) assert.equal(languageFor(wanted, offered), got, `for ${wanted.join(', ')}`);
+});
+
+test('the page is first painted in the direction of the language that the learner then gets, but where a tag names a script that the page lacks', () => {
+  const lists = [['ar'], ['ar-EG', 'en'], ['en-US', 'ar'], ['fr-FR', 'ar-SA'], ['AR'], ['zh-CN', 'ar'], ['pt-PT'], ['es-419'],
+    ['de', 'fr'], [], ['not a tag', 'ar']];
+  for (const wanted of lists) {
+    assert.equal(directionFirstPainted(wanted), languageTagged(languageFor(wanted)).direction,
+                 `first painted for ${wanted.join(', ') || 'no language'}, in another direction than the language it gets`);
+  }
+  // Traditional Chinese, which the page lacks, before Arabic: first painted left to right, as
+  // Chinese, then turned when the Arabic words come.
+  assert.deepEqual([directionFirstPainted(['zh-TW', 'ar']), languageFor(['zh-TW', 'ar'])], ['ltr', 'ar']);
 });
 
 test('each language is found by its tag, and reads in the direction that Intl gives its script', () => {
